@@ -1,0 +1,16 @@
+// The first moves of a game: from the opening books, else the centre of a small board and the empty corners.
+#pragma once
+
+#include "engine/board/geometry.h"
+
+namespace zorvik {
+
+/// Play no opening moves at all, from books or from patterns (--nofuseki).
+inline bool fuseki_disabled = false;
+/// Consult the whole-board opening books (--nofusekidb).
+inline bool fusekidb_enabled = true;
+
+/// Gives the opening moves of `color` their minimum values.
+void find_fuseki_moves(Color color);
+
+}  // namespace zorvik
