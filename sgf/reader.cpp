@@ -1,0 +1,161 @@
+#include "sgf/reader.h"
+
+#include <vector>
+
+#include "port/streams.h"
+#include "port/text.h"
+
+namespace zorvik {
+namespace {
+
+constexpr std::size_t MAX_NAME_LENGTH = 2;
+constexpr std::size_t MAX_VALUE_LENGTH = 3999;
+constexpr int GAME_OF_GO = 1;
+
+bool is_capital(int character) { return character >= 'A' && character <= 'Z'; }
+bool is_small_letter(int character) { return character >= 'a' && character <= 'z'; }
+bool is_line_break(int character) { return character == '\n' || character == '\r'; }
+
+/// A parser with one character of look-ahead for this grammar. Each rule returns false after an error.
+///
+///     tree     = "(" sequence { tree } ")"
+///     sequence = node { node }
+///     node     = ";" { name value { value } }
+class Parser {
+public:
+    explicit Parser(FILE* input) : input_(input) { advance(); }
+
+    /// Open variations are kept in a list instead of on the call stack, so they may nest to any depth.
+    bool parse_game(sgf_node& root) {
+        if (!skip_to_game()) return false;
+        sgf_node* last = parse_sequence(root);
+        std::vector<sgf_node*> open_variations;
+        sgf_node* just_closed = nullptr;
+        while (last) {
+            if (current_ == '(') {
+                advance();
+                sgf_node& first =
+                    just_closed ? sgf_node_add_sibling(*just_closed) : sgf_node_add_child(*last);
+                open_variations.push_back(&first);
+                just_closed = nullptr;
+                last = parse_sequence(first);
+            } else if (open_variations.empty()) {
+                return true;
+            } else if (expect(')')) {
+                just_closed = open_variations.back();
+                open_variations.pop_back();
+            } else {
+                break;
+            }
+        }
+        return false;
+    }
+
+private:
+    void read_raw() { current_ = std::getc(input_); }
+
+    void advance() {
+        do {
+            read_raw();
+        } while (is_white_space(current_));
+    }
+
+    bool expect(char wanted) {
+        if (current_ != wanted) {
+            stream_fprintf(stderr, "expected: %c\n", wanted);
+            return false;
+        }
+        advance();
+        return true;
+    }
+
+    /// Records often come wrapped in other text, such as a mail header.
+    bool skip_to_game() {
+        while (current_ != EOF) {
+            const bool after_parenthesis = current_ == '(';
+            advance();
+            if (after_parenthesis && current_ == ';') return true;
+        }
+        stream_fputs("Empty file?\n", stderr);
+        return false;
+    }
+
+    /// Returns the last node of the sequence, or null.
+    sgf_node* parse_sequence(sgf_node& first) {
+        for (sgf_node* node = &first; parse_node(*node); node = &sgf_node_add_child(*node)) {
+            if (current_ != ';') return node;
+        }
+        return nullptr;
+    }
+
+    bool parse_node(sgf_node& node) {
+        if (!expect(';')) return false;
+        while (is_capital(current_)) {
+            const std::string name = parse_name();
+            do {
+                std::string value;
+                if (!parse_value(value)) return false;
+                sgf_property_add(node, name, value);
+            } while (current_ == '[');
+        }
+        return true;
+    }
+
+    /// The long names of older formats shrink to their capitals: AddBlack is AB.
+    std::string parse_name() {
+        std::string name;
+        for (; is_capital(current_) || is_small_letter(current_); advance()) {
+            if (is_capital(current_) && name.size() < MAX_NAME_LENGTH) name += static_cast<char>(current_);
+        }
+        return name;
+    }
+
+    bool parse_value(std::string& value) {
+        if (!expect('[')) return false;
+        while (current_ != ']' && current_ != EOF) {
+            if (current_ == '\\') {
+                read_raw();
+                if (skip_line_break()) continue;
+            }
+            if (value.size() < MAX_VALUE_LENGTH) value += static_cast<char>(current_);
+            read_raw();
+        }
+        while (value.size() > 1 && is_white_space(value.back())) value.pop_back();
+        return expect(']');
+    }
+
+    /// A carriage return and a line feed, in either order, are one break.
+    bool skip_line_break() {
+        const int first = current_;
+        if (!is_line_break(first)) return false;
+        read_raw();
+        if (is_line_break(current_) && current_ != first) read_raw();
+        return true;
+    }
+
+    FILE* input_;
+    int current_ = EOF;
+};
+
+}  // namespace
+
+std::unique_ptr<sgf_node> sgf_read_stream(FILE* stream) {
+    auto root = std::make_unique<sgf_node>();
+    if (!Parser(stream).parse_game(*root)) return nullptr;
+    if (const int game = sgf_get_int(*root, "GM").value_or(GAME_OF_GO); game != GAME_OF_GO) {
+        stream_fprintf(stderr, "SGF file might be for game other than go: %d\nTrying to load anyway.\n",
+                       game);
+    }
+    return root;
+}
+
+std::unique_ptr<sgf_node> sgf_read_file(const std::string& filename) {
+    if (filename == "-") return sgf_read_stream(stdin);
+    FILE* file = std::fopen(filename.c_str(), "r");
+    if (!file) return nullptr;
+    std::unique_ptr<sgf_node> root = sgf_read_stream(file);
+    stream_fclose(file);
+    return root;
+}
+
+}  // namespace zorvik

@@ -1,0 +1,17 @@
+// Writing a game record as SGF text. Both functions first give the root a date, the name of this
+// program and the file format, where it lacks them.
+#pragma once
+
+#include <string>
+
+#include "sgf/node.h"
+
+namespace zorvik {
+
+/// The whole record: a header block, the main line, and each variation on a line of its own.
+std::string sgf_write_text(sgf_node& root);
+
+/// Writes that to a file, "-" being standard output. A failure is described on standard error.
+bool sgf_write_file(sgf_node& root, const std::string& filename);
+
+}  // namespace zorvik
