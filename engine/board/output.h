@@ -111,7 +111,4 @@ void debug_print(int topics, const char* format, const Arguments&... arguments) 
     if (debugging(topics)) print_to_stderr(format, arguments...);
 }
 
-/// The standard printf conversions, for widths and precisions that the ones above lack.
-[[gnu::format(printf, 1, 2)]] std::string printf_text(const char* format, ...);
-
 }  // namespace zorvik
