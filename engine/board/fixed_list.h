@@ -14,7 +14,7 @@ namespace zorvik {
 /// one costs only its length, so a generous capacity is free.
 template <typename T, int Capacity>
 class FixedList {
-    static_assert(std::is_trivially_copyable_v<T>);
+    static_assert(std::is_trivially_destructible_v<T>);
 
 public:
     using value_type = T;

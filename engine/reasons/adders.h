@@ -1,5 +1,6 @@
-// How the modules and the patterns speak for a move. A worm or a dragon may be named by any of its stones.
 #pragma once
+
+// How the modules and the patterns speak for a move. A worm or a dragon may be named by any of its stones.
 
 #include "engine/board/codes.h"
 #include "engine/board/geometry.h"

@@ -1,5 +1,6 @@
-// The move reasons in words.
 #pragma once
+
+// The move reasons in words.
 
 #include <cstdio>
 

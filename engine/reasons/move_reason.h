@@ -1,5 +1,6 @@
-// A move reason is one statement about a move: it attacks that worm, connects these two, is an antisuji.
 #pragma once
+
+// A move reason is one statement about a move: it attacks that worm, connects these two, is an antisuji.
 
 #include "engine/board/geometry.h"
 

@@ -1,5 +1,6 @@
-// Questions about the reasons that have been filed for a move.
 #pragma once
+
+// Questions about the reasons that have been filed for a move.
 
 #include "engine/board/codes.h"
 #include "engine/board/geometry.h"

@@ -1,5 +1,6 @@
-// Which stones are safe once a move has achieved what its reasons promise.
 #pragma once
+
+// Which stones are safe once a move has achieved what its reasons promise.
 
 #include "engine/board/geometry.h"
 

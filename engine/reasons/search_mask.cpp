@@ -37,7 +37,7 @@ bool search_mask_allows(Point pos) { return !limit_search_flag || search_mask[po
 
 void search_mask_draw() {
     begin_board_drawing();
-    for (Point pos : board_points()) draw_board_point(pos, symbol_at(pos), search_mask[pos] ? 1 : 0);
+    for (Point pos : board_points()) draw_board_point(pos, symbol_at(pos), search_mask[pos] ? RED : NO_COLOR);
     end_board_drawing();
 }
 

@@ -1,5 +1,6 @@
-// For study and debugging, move generation can be confined to an area of the board.
 #pragma once
+
+// For study and debugging, move generation can be confined to an area of the board.
 
 #include "engine/board/geometry.h"
 

@@ -1,6 +1,7 @@
+#pragma once
+
 // The store of move reasons. The engine does not search the game tree: every module files its reasons for
 // playing at a point here (see adders.h), and move generation turns the reasons of each point into a value.
-#pragma once
 
 #include <optional>
 
@@ -15,7 +16,7 @@ inline constexpr int MAX_MOVE_REASONS = 1000;
 inline constexpr int MAX_IGNORED_THREAT_TARGETS = 6;
 
 /// More than any move can be worth.
-inline constexpr float HUGE_MOVE_VALUE = 3610.0f;
+inline constexpr float HUGE_MOVE_VALUE = 3610.0F;
 
 /// All that is known about playing at one point.
 struct move_candidate {
@@ -53,6 +54,9 @@ struct move_candidate {
 
     FixedList<move_reason*, MAX_REASONS_PER_MOVE> reasons;
     FixedList<Point, MAX_IGNORED_THREAT_TARGETS> ignored_threat_targets;
+
+    /// The most that chance can add to the value.
+    double random_term_range() const { return 0.01 * randomness_weight; }
 };
 
 /// The target of a reason that concerns two worms or dragons.

@@ -100,6 +100,13 @@ bool is_same_dragon(Point d1, Point d2);
 /// Whether either dragon counts the other among its neighbours.
 bool are_neighbor_dragons(Point d1, Point d2);
 
+/// The origins of the dragons of both colours that the dragon at `pos` counts as its neighbours.
+inline FixedList<Point, MAX_NEIGHBOR_DRAGONS> neighbor_dragons(Point pos) {
+    FixedList<Point, MAX_NEIGHBOR_DRAGONS> origins;
+    for (int id : dragon2_of(pos).adjacent) origins.push_back(dragon2[id].origin);
+    return origins;
+}
+
 /// Walk along the worms of a dragon by their origins; NO_MOVE follows the last.
 inline Point first_worm_in_dragon(Point pos) { return dragon[pos].origin; }
 Point next_worm_in_dragon(Point w);

@@ -54,6 +54,11 @@ inline PointMap<worm_data> worm{};
 /// Whether two points belong to one worm.
 inline bool is_same_worm(Point a, Point b) { return worm[a].origin == worm[b].origin; }
 
+/// Whether the worm can be captured even if its owner moves first.
+inline bool is_tactically_dead(Point str) {
+    return worm[str].attack_codes[0] != FAILS && worm[str].defense_codes[0] == FAILS;
+}
+
 /// Whether `pos` is the origin of the worm at `str`.
 inline bool is_worm_origin(Point str, Point pos) { return worm[str].origin == pos; }
 
