@@ -26,6 +26,9 @@ inline float score_lower_bound = 0.0F;
 /// Print each new score estimate (--showscore).
 inline bool show_score = false;
 
+/// Print the worms, the dragons and the move reasons for each move (--worms).
+inline bool print_worms = false;
+
 /// Forgets the analysis and the move reasons, reseeds the generator and sets the depths for the level,
 /// so that a seed and a position always lead to the same move.
 void engine_reset();

@@ -1,6 +1,7 @@
+#pragma once
+
 // The review turns the filed reasons into one move. It looks for further merits of the moves that have been
 // proposed, asks whether each is safe, values them all, and chooses the best that is legal and no blunder.
-#pragma once
 
 #include <optional>
 
@@ -27,6 +28,9 @@ std::optional<valued_move> review_move_reasons(Color color, float pure_threat_va
 
 /// The last step of the review: the best of the valued moves once ko threats and blunders are weighed.
 std::optional<valued_move> select_best_move(Color color, const PointMarks* allowed_moves);
+
+/// Whether `color` may put a stone at `pos`, now or after a ko threat. Only such moves are candidates.
+bool is_playable_or_ko(Point pos, Color color);
 
 /// Whether the move reasons in the store were reviewed for `color` in the present position.
 bool reasons_are_current(Color color);

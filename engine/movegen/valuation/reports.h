@@ -1,5 +1,6 @@
-// What the last move generation thought of the moves, for those who study the engine.
 #pragma once
+
+// What the last move generation thought of the moves, for those who study the engine.
 
 #include <cstdio>
 

@@ -1,5 +1,6 @@
-// The value of one move, put together from its territorial and strategic value, its followup and its shape.
 #pragma once
+
+// The value of one move, put together from its territorial and strategic value, its followup and its shape.
 
 #include "engine/board/geometry.h"
 

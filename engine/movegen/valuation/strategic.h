@@ -1,5 +1,6 @@
-// The strategic value of a move: what it does to the strength of groups, in points.
 #pragma once
+
+// The strategic value of a move: what it does to the strength of groups, in points.
 
 #include "engine/board/geometry.h"
 

@@ -1,5 +1,6 @@
-// The final values of the moves, and the list of the ten best.
 #pragma once
+
+// The final values of the moves, and the list of the ten best.
 
 #include <array>
 

@@ -1,5 +1,6 @@
-// The weights of the terms of a move's value. They differ from 1 only in the cosmic style of play.
 #pragma once
+
+// The weights of the terms of a move's value. They differ from 1 only in the cosmic style of play.
 
 #include "engine/board/geometry.h"
 
