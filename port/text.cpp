@@ -75,9 +75,8 @@ std::optional<float> scan_float(std::string_view& text) {
     return scan_number<float>(text, [](float value) { return std::isfinite(value); });
 }
 
-int leading_int(const std::string& text, int base) {
-    return static_cast<int>(
-        std::clamp<long long>(std::strtoll(text.c_str(), nullptr, base), INT_MIN, INT_MAX));
+int leading_int(const std::string& text) {
+    return static_cast<int>(std::clamp<long long>(std::strtoll(text.c_str(), nullptr, 10), INT_MIN, INT_MAX));
 }
 
 }  // namespace zorvik

@@ -41,7 +41,6 @@ std::optional<int> scan_32_bits(std::string_view& text);
 std::optional<float> scan_float(std::string_view& text);
 
 /// The integer that `text` starts with, or 0; one that is too large becomes the largest there is.
-/// In `base` 0 the text says whether it is decimal, octal or hexadecimal.
-int leading_int(const std::string& text, int base = 10);
+int leading_int(const std::string& text);
 
 }  // namespace zorvik

@@ -32,4 +32,17 @@ void reseed_with_stored_seed();
 /// Draws the seed of the next game.
 void draw_new_random_seed();
 
+/// Works under another seed while it lasts.
+class [[nodiscard]] ScopedSeed {
+public:
+    explicit ScopedSeed(int seed) { set_random_seed(seed); }
+    ~ScopedSeed() { set_random_seed(saved_); }
+
+    ScopedSeed(const ScopedSeed&) = delete;
+    ScopedSeed& operator=(const ScopedSeed&) = delete;
+
+private:
+    int saved_ = get_random_seed();
+};
+
 }  // namespace zorvik

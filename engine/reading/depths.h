@@ -9,6 +9,10 @@ constexpr int DEFAULT_LEVEL = 10;
 /// The playing level.
 inline int level = DEFAULT_LEVEL;
 
+/// The range within which a clock may move it.
+inline int min_level = 0;
+inline int max_level = DEFAULT_LEVEL;
+
 // Tactical reading gives up each kind of move once `stackp` has passed its depth.
 inline int depth = 0;
 inline int branch_depth = 0;
