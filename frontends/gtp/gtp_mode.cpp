@@ -1,0 +1,168 @@
+#include "frontends/gtp/gtp_mode.h"
+
+#include "engine/movegen/examine.h"
+#include "engine/movegen/genmove.h"
+#include "engine/reading/timers.h"
+#include "frontends/gtp/commands/handlers.h"
+#include "frontends/gtp/time_control.h"
+#include "frontends/gtp/vertices.h"
+
+namespace zorvik {
+namespace {
+
+// The genmove and undo commands and the dragon and eye dumps need the game position too, but say so in words
+// of their own.
+constexpr gtp_command COMMAND_TABLE[] = {
+    {"aa_confirm_safety", gtp_aa_confirm_safety, GAME_POSITION},
+    {"accurate_approxlib", gtp_accuratelib},
+    {"accuratelib", gtp_accuratelib},
+    {"all_legal", gtp_all_legal},
+    {"all_move_values", gtp_all_move_values},
+    {"analyze_eyegraph", gtp_analyze_eyegraph, GAME_POSITION},
+    {"analyze_semeai", gtp_analyze_semeai, GAME_POSITION},
+    {"analyze_semeai_after_move", gtp_analyze_semeai_after_move, GAME_POSITION},
+    {"attack", gtp_attack},
+    {"attack_either", gtp_attack_either},
+    {"black", gtp_black, GAME_POSITION},
+    {"block_off", gtp_block_off},
+    {"boardsize", gtp_boardsize, GAME_POSITION},
+    {"break_in", gtp_break_in},
+    {"captures", gtp_captures},
+    {"clear_board", gtp_clear_board, GAME_POSITION},
+    {"clear_cache", gtp_clear_cache},
+    {"color", gtp_color},
+    {"combination_attack", gtp_combination_attack, GAME_POSITION},
+    {"combination_defend", gtp_combination_defend, GAME_POSITION},
+    {"connect", gtp_connect},
+    {"countlib", gtp_countlib},
+    {"cputime", gtp_cputime},
+    {"decrease_depths", gtp_decrease_depths},
+    {"defend", gtp_defend},
+    {"defend_both", gtp_defend_both},
+    {"disconnect", gtp_disconnect},
+    {"does_attack", gtp_does_attack},
+    {"does_defend", gtp_does_defend},
+    {"does_surround", gtp_does_surround, GAME_POSITION},
+    {"dragon_data", gtp_dragon_data},
+    {"dragon_status", gtp_dragon_status, GAME_POSITION},
+    {"dragon_stones", gtp_dragon_stones, GAME_POSITION},
+    {"draw_search_area", gtp_draw_search_area},
+    {"dump_stack", gtp_dump_stack},
+    {"echo", gtp_echo},
+    {"echo_err", gtp_echo_err},
+    {"estimate_score", gtp_estimate_score, GAME_POSITION},
+    {"eval_eye", gtp_eval_eye, GAME_POSITION},
+    {"experimental_score", gtp_experimental_score, GAME_POSITION},
+    {"eye_data", gtp_eye_data},
+    {"final_score", gtp_final_score, GAME_POSITION},
+    {"final_status", gtp_final_status, GAME_POSITION},
+    {"final_status_list", gtp_final_status_list, GAME_POSITION},
+    {"findlib", gtp_findlib},
+    {"finish_sgftrace", gtp_finish_sgftrace},
+    {"fixed_handicap", gtp_fixed_handicap, GAME_POSITION},
+    {"followup_influence", gtp_followup_influence, GAME_POSITION},
+    {"genmove", gtp_genmove},
+    {"genmove_black", gtp_genmove_black},
+    {"genmove_white", gtp_genmove_white},
+    {"get_connection_node_counter", gtp_get_connection_node_counter},
+    {"get_handicap", gtp_get_handicap},
+    {"get_komi", gtp_get_komi},
+    {"get_life_node_counter", gtp_get_life_node_counter},
+    {"get_owl_node_counter", gtp_get_owl_node_counter},
+    {"get_random_seed", gtp_get_random_seed},
+    {"get_reading_node_counter", gtp_get_reading_node_counter},
+    {"get_trymove_counter", gtp_get_trymove_counter},
+    {"gg-undo", gtp_gg_undo},
+    {"gg_genmove", gtp_gg_genmove},
+    {"half_eye_data", gtp_half_eye_data},
+    {"help", gtp_list_commands},
+    {"increase_depths", gtp_increase_depths},
+    {"initial_influence", gtp_initial_influence, GAME_POSITION},
+    {"is_legal", gtp_is_legal},
+    {"is_surrounded", gtp_is_surrounded, GAME_POSITION},
+    {"kgs-genmove_cleanup", gtp_kgs_genmove_cleanup},
+    {"known_command", gtp_known_command},
+    {"komi", gtp_komi},
+    {"ladder_attack", gtp_ladder_attack},
+    {"last_move", gtp_last_move},
+    {"level", gtp_level},
+    {"limit_search", gtp_limit_search},
+    {"limit_search", gtp_limit_search},
+    {"list_commands", gtp_list_commands},
+    {"list_stones", gtp_list_stones},
+    {"loadsgf", gtp_loadsgf, GAME_POSITION},
+    {"move_influence", gtp_move_influence, GAME_POSITION},
+    {"move_probabilities", gtp_move_probabilities},
+    {"move_reasons", gtp_move_reasons},
+    {"move_uncertainty", gtp_move_uncertainty},
+    {"move_history", gtp_move_history},
+    {"name", gtp_name},
+    {"new_score", gtp_estimate_score, GAME_POSITION},
+    {"orientation", gtp_orientation, GAME_POSITION},
+    {"owl_attack", gtp_owl_attack, GAME_POSITION},
+    {"owl_connection_defends", gtp_owl_connection_defends, GAME_POSITION},
+    {"owl_defend", gtp_owl_defend, GAME_POSITION},
+    {"owl_does_attack", gtp_owl_does_attack, GAME_POSITION},
+    {"owl_does_defend", gtp_owl_does_defend, GAME_POSITION},
+    {"owl_substantial", gtp_owl_substantial, GAME_POSITION},
+    {"owl_threaten_attack", gtp_owl_threaten_attack, GAME_POSITION},
+    {"owl_threaten_defense", gtp_owl_threaten_defense, GAME_POSITION},
+    {"place_free_handicap", gtp_place_free_handicap, GAME_POSITION},
+    {"play", gtp_play, GAME_POSITION},
+    {"popgo", gtp_popgo},
+    {"printsgf", gtp_printsgf},
+    {"protocol_version", gtp_protocol_version},
+    {"query_boardsize", gtp_query_boardsize},
+    {"query_orientation", gtp_query_orientation},
+    {"quit", gtp_quit},
+    {"reg_genmove", gtp_reg_genmove},
+    {"report_uncertainty", gtp_report_uncertainty},
+    {"reset_connection_node_counter", gtp_reset_connection_node_counter},
+    {"reset_life_node_counter", gtp_reset_life_node_counter},
+    {"reset_owl_node_counter", gtp_reset_owl_node_counter},
+    {"reset_reading_node_counter", gtp_reset_reading_node_counter},
+    {"reset_search_mask", gtp_reset_search_mask},
+    {"reset_trymove_counter", gtp_reset_trymove_counter},
+    {"restricted_genmove", gtp_restricted_genmove},
+    {"same_dragon", gtp_same_dragon, GAME_POSITION},
+    {"set_free_handicap", gtp_set_free_handicap, GAME_POSITION},
+    {"set_random_seed", gtp_set_random_seed},
+    {"set_search_diamond", gtp_set_search_diamond},
+    {"set_search_limit", gtp_set_search_limit},
+    {"showboard", gtp_showboard},
+    {"start_sgftrace", gtp_start_sgftrace},
+    {"surround_map", gtp_surround_map, GAME_POSITION},
+    {"tactical_analyze_semeai", gtp_tactical_analyze_semeai, GAME_POSITION},
+    {"test_eyeshape", gtp_test_eyeshape, GAME_POSITION},
+    {"time_left", gtp_time_left},
+    {"time_settings", gtp_time_settings},
+    {"top_moves", gtp_top_moves},
+    {"top_moves_black", gtp_top_moves_black, GAME_POSITION},
+    {"top_moves_white", gtp_top_moves_white, GAME_POSITION},
+    {"tryko", gtp_tryko},
+    {"trymove", gtp_trymove},
+    {"tune_move_ordering", gtp_tune_move_ordering},
+    {"unconditional_status", gtp_unconditional_status, GAME_POSITION},
+    {"undo", gtp_undo},
+    {"version", gtp_version},
+    {"white", gtp_white, GAME_POSITION},
+    {"worm_cutstone", gtp_worm_cutstone, GAME_POSITION},
+    {"worm_data", gtp_worm_data, GAME_POSITION},
+    {"worm_stones", gtp_worm_stones},
+};
+
+}  // namespace
+
+std::span<const gtp_command> gtp_commands() { return COMMAND_TABLE; }
+
+gtp_status run_gtp_mode(std::FILE* input, std::FILE* output, std::FILE* dump, int orientation) {
+    gtp_board_orientation = orientation;
+    gtp_reset_time();
+    engine_reset();
+    reset_reading_statistics();
+    const gtp_status status = gtp_command_loop(gtp_commands(), input, output, dump);
+    if (show_statistics) print_reading_statistics();
+    return status;
+}
+
+}  // namespace zorvik
