@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "port/version.h"
+#include "sgf/reader.h"
+#include "sgf/tree.h"
+#include "sgf/writer.h"
+
+namespace zorvik {
+namespace {
+
+std::unique_ptr<sgf_node> parse(std::string text) {
+    FILE* stream = fmemopen(text.data(), text.size(), "r");
+    std::unique_ptr<sgf_node> root = sgf_read_stream(stream);
+    std::fclose(stream);
+    return root;
+}
+
+/// The tree with nothing merged or escaped, and with every child in parentheses.
+std::string outline(const sgf_node& node) {
+    std::string text;
+    for (const auto& [name, value] : node.properties) text += name + "<" + value + ">";
+    for (const sgf_node* child = node.first_child.get(); child; child = child->next_sibling.get()) {
+        EXPECT_EQ(child->parent_node, &node);
+        text += "(" + outline(*child) + ")";
+    }
+    return text;
+}
+
+std::string repeated(const std::string& piece, int times) {
+    std::string text;
+    for (int i = 0; i < times; i++) text += piece;
+    return text;
+}
+
+TEST(SgfReader, ReadsTheFirstGame) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"junk (x) ( (;GM[1]SZ[9];B[ee])(;B[aa])", "GM<1>SZ<9>(B<ee>)"},
+        {"(;B[aa](;W[bb];B[cc](;W[dd])(;W[ee]))(;W[ff])", "B<aa>(W<bb>(B<cc>(W<dd>)(W<ee>)))(W<ff>)"},
+        {"(;AddWhite[aa] [bb]ABC[cc]P B[me])", "AW<aa>AW<bb>AB<cc>PB<me>"},
+        {"(;aB[aa])", ""},
+        {"(;AB[aa:bc])", "AB<aa>AB<ab>AB<ac>AB<ba>AB<bb>AB<bc>"},
+        {"(;AB[bc:aa][!!:zz][AA:zz]LB[aa:bb])", "AB<bc:aa>AB<!!:zz>AB<AA:zz>LB<aa:bb>"},
+        {R"((;C[  a\]b\\  ]))", R"(C<a]b\>)"},
+        {"(;C[soft\\\r\nbreak, hard\nbreak\\\n];B[aa])", "C<softbreak, hard\nbreak>(B<aa>)"},
+        {"(;C[" + repeated("x", 5000) + "])", "C<" + repeated("x", 3999) + ">"},
+    };
+    for (const auto& [text, expected] : cases) {
+        const auto root = parse(text);
+        ASSERT_TRUE(root) << text;
+        EXPECT_EQ(outline(*root), expected) << text;
+    }
+}
+
+TEST(SgfReader, DescribesWhatIsWrong) {
+    const std::pair<std::string, std::string> cases[] = {
+        {" ", "Empty file?\n"},         {"(B[aa])", "Empty file?\n"},      {"(;B aa])", "expected: [\n"},
+        {"(;C[open", "expected: ]\n"},  {"(;C[open\\", "expected: ]\n"},   {"(;(B[aa]))", "expected: ;\n"},
+        {"(;(;W[bb]", "expected: )\n"}, {"(;(;aB[aa]))", "expected: )\n"},
+    };
+    for (const auto& [text, message] : cases) {
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(parse(text)) << text;
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), message) << text;
+    }
+}
+
+TEST(SgfWriter, LaysOutHeaderMainLineAndVariations) {
+    const auto root = parse(R"((;KM[6.5]WR[2d]SZ[19]PW[Ann]DT[today]AP[x]AB[aa][bb]
+                               ;C[one]TR[aa]B[pd]C[t\]wo](;W[dp];B[pp])(;W[dd](;B[])(;B[cc]))))");
+    EXPECT_EQ(sgf_write_text(*root), R"((;GM[1]FF[4]
+SZ[19]
+DT[today]
+PW[Ann]WR[2d]
+KM[6.5]AP[x]AB[aa][bb]
+;B[pd]C[one
+t\]wo]
+TR[aa]
+(;W[dp];B[pp])
+(;W[dd]
+(;B[])
+(;B[cc])))
+)");
+    EXPECT_FALSE(sgf_has_property(*root, "GM"));
+}
+
+TEST(SgfWriter, BreaksLongLinesBetweenValues) {
+    const std::string text = sgf_write_text(*parse("(;;AB[aa:at])"));
+    EXPECT_NE(text.find("[ao]\n[ap]"), std::string::npos) << text;
+}
+
+TEST(SgfWriter, ReportsAFailedWrite) {
+    sgf_node root;
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(sgf_write_file(root, "/no/such/folder/game.sgf"));
+    EXPECT_FALSE(sgf_write_file(root, "/dev/full"));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Can not open /no/such/folder/game.sgf\nCan not write /dev/full\n");
+}
+
+TEST(SgfRecord, MayHaveAMillionNodesInAnyShape) {
+    constexpr int NODES = 1'000'000;
+    const std::string shapes[] = {repeated(";", NODES), repeated("(;)", NODES),
+                                  repeated("(;)(;", NODES / 2) + repeated(")", NODES / 2)};
+    for (const std::string& shape : shapes) {
+        const auto root = parse("(;" + shape + ")");
+        ASSERT_TRUE(root);
+        EXPECT_EQ(std::ranges::count(sgf_write_text(*root), ';'), NODES + 1);
+    }
+}
+
+TEST(SgfProperties, FindAndOverwriteTheFirstValue) {
+    const auto root = parse("(;C[a]C[b]SZ[abc]HA[99999999999]KM[nan]TM[1.5s])");
+    EXPECT_EQ(sgf_get_int(*root, "SZ"), 0);
+    EXPECT_EQ(sgf_get_int(*root, "HA"), INT_MAX);
+    EXPECT_EQ(sgf_get_float(*root, "KM"), 0.0f);
+    EXPECT_EQ(sgf_get_float(*root, "TM"), 1.5f);
+    EXPECT_EQ(sgf_get_int(*root, "OT"), std::nullopt);
+
+    root->properties.resize(2);
+    sgf_overwrite_text(*root, "C", "c");
+    sgf_overwrite_float(*root, "KM", -6.5f);
+    EXPECT_EQ(outline(*root), "C<c>C<b>KM<-6.5>");
+}
+
+TEST(SgfProperties, TellPointsFromPassesAndNonsense) {
+    const std::pair<std::string, sgf_point> cases[] = {
+        {"ab", {1, 0}}, {"SA", {0, 18}}, {"", SGF_PASS}, {"tt", SGF_PASS}, {"az", {SGF_OFF_BOARD, 0}}};
+    for (const auto& [value, point] : cases) EXPECT_EQ(sgf_value_point({"B", value}, 19), point) << value;
+}
+
+TEST(SgfHeader, SpellsTheResult) {
+    const std::pair<float, std::string> cases[] = {
+        {7.5f, "W+7.5"}, {-0.5f, "B+0.5"}, {0.0f, "0"}, {1000.0f, "W+R"}, {-2000.0f, "B+R"}};
+    sgf_node root;
+    for (const auto& [score, result] : cases) {
+        sgf_set_result(root, score, SGF_OVERWRITE);
+        sgf_set_result(root, 3.0f, SGF_KEEP);
+        EXPECT_EQ(outline(root), "RE<" + result + ">");
+    }
+}
+
+TEST(SgfHeader, KeepsAllButKomiAndFormatUnlessToldToOverwrite) {
+    const auto root = parse("(;FF[3]KM[0]DT[then]RU[Ing])");
+    sgf_set_header_properties(*root, SGF_KEEP, {.seed = 7, .komi = 6.5f, .level = 3, .chinese_rules = true});
+    const std::string version = version_string();
+    EXPECT_EQ(outline(*root), "FF<4>KM<6.5>DT<then>RU<Ing>GN<Zorvik " + version +
+                                  " Random Seed 7 level 3>AP<Zorvik:" + version + ">");
+}
+
+TEST(SgfCursor, WalksAndGrowsTheRecord) {
+    sgf_tree tree{parse("(;;B[aa])")};
+    EXPECT_TRUE(sgf_tree_back(tree));
+    EXPECT_EQ(outline(*tree.last_node), "B<aa>");
+    EXPECT_FALSE(sgf_tree_forward(tree));
+    EXPECT_TRUE(sgf_tree_back(tree));
+    EXPECT_FALSE(sgf_tree_back(tree));
+
+    sgf_tree_add_play(tree, SGF_BLACK, {.row = 1, .column = 2});
+    sgf_tree_add_comment(tree, "main");
+    sgf_tree_back(tree);
+    sgf_tree_add_play_variation(tree, SGF_WHITE, SGF_PASS);
+    EXPECT_TRUE(sgf_node_is_pass(*tree.last_node, 19));
+    EXPECT_EQ(outline(*sgf_node_previous_sibling(*tree.last_node)), "B<aa>");
+    sgf_tree_add_variation_first(tree);
+    sgf_add_label_int(*tree.last_node, 12, {0, 1});
+    EXPECT_FALSE(sgf_tree_read_file(tree, "/no/such/file"));
+    EXPECT_EQ(outline(sgf_node_root(*tree.last_node)), "(LB<ba:12>)(B<cb>C<main>)(B<aa>)(W<>)");
+}
+
+}  // namespace
+}  // namespace zorvik
