@@ -7,6 +7,9 @@ namespace zorvik {
 
 struct owl_data;
 
+/// The capture of a larger string gives two eyes whatever its shape.
+inline constexpr int LARGEST_DEAD_SHAPE = 6;
+
 /// The fewest, the likely and the most eyes that a capture gives.
 struct lunch_eyes {
     int min = 0;

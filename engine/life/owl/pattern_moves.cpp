@@ -1,0 +1,309 @@
+#include "engine/life/owl/pattern_moves.h"
+
+#include <algorithm>
+#include <array>
+#include <deque>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "engine/board/check.h"
+#include "engine/board/move_stack.h"
+#include "engine/board/output.h"
+#include "engine/board/position.h"
+#include "engine/board/sgf_trace.h"
+#include "engine/board/strings.h"
+#include "engine/reading/tactics.h"
+
+namespace zorvik {
+namespace {
+
+/// A constraint that costs less than this is tested before the safety of the move.
+constexpr float CHEAP_CONSTRAINT = 0.45F;
+
+constexpr int END_OF_CHAIN = -1;
+
+/// One fit. The combination patterns at a move form a chain, of which one at a time stands in the heap.
+struct pattern_fit {
+    pattern_match match;  ///< Its pattern is null once a combination has dropped it.
+    Point move;
+    int value;
+    int center_distance;
+    int first = END_OF_CHAIN;
+    int next = END_OF_CHAIN;
+};
+
+/// What a move with 0, 1, 2, 3 or more targets gets of the summed values of its combination patterns.
+struct combination_worth {
+    double share;
+    int limit;
+};
+constexpr std::array<combination_worth, 5> COMBINATION_WORTH{
+    {{0, 0}, {0, 0}, {1, 75}, {0.85, 90}, {0.75, 99}}};
+constexpr int MAX_TARGETS_OF_A_KIND = 4;
+
+int center_distance(Point pos) {
+    const int rows = 2 * row_of(pos) - board_size + 1;
+    const int columns = 2 * column_of(pos) - board_size + 1;
+    return rows * rows + columns * columns;
+}
+
+/// The higher value, then the pattern that stands earlier in its database, then the more central move.
+bool comes_before(const pattern_fit& a, const pattern_fit& b) {
+    if (a.value != b.value) return a.value > b.value;
+    if (a.match.pattern != b.match.pattern) return std::less<>()(a.match.pattern, b.match.pattern);
+    return std::tie(a.center_distance, a.move) < std::tie(b.center_distance, b.move);
+}
+
+/// The point by which a combination's target is told from others of its kind; NO_MOVE if it is no target.
+Point target_of(const pattern_match& match, const pattern_attribute& attribute, const owl_data& owl) {
+    const Point target = match.point(attribute);
+    if (attribute.kind == ATTRIBUTE_TARGET_STRING) {
+        CHECK_AT(IS_STONE(board[target]), target);
+        return string_origin(target);
+    }
+    if (attribute.kind == ATTRIBUTE_TARGET_EYE)
+        return owl.my_eye[target].color == owl.color ? owl.my_eye[target].origin : NO_MOVE;
+    CHECK_AT(attribute.kind == ATTRIBUTE_TARGET_POINT && board[target] == EMPTY, target);
+    return target;
+}
+
+/// The goal strings that a cutting pattern touches, if there are two or more.
+CutList owl_make_cut_list(const pattern_match& match, const owl_data& owl) {
+    debug_print(DEBUG_SPLIT_OWL, "Generating cut list for move at %1m.\n", match.move());
+    CutList cuts;
+    for (const pattern_element& element : match.pattern->patn) {
+        const Point pos = match.point(element);
+        if (board[pos] != owl.color) continue;
+        const Point str = string_origin(pos);
+        if (owl.goal[str] && !cuts.full() && !cuts.contains(str)) cuts.push_back(str);
+    }
+    if (cuts.size() < 2) return {};
+    debug_print(DEBUG_SPLIT_OWL, "Move provokes %d cuts, among them %1m and %1m.\n", cuts.size(), cuts[0],
+                cuts[1]);
+    return cuts;
+}
+
+dragon_link link_of(const pattern& shape) {
+    if (shape.has_class(CLASS_OWL_DETACHED)) return LINK_STRING;
+    return shape.has_class(CLASS_OWL_MAYBE_DETACHED) ? LINK_SUPERSTRING : LINK_ALWAYS;
+}
+
+void trace_found(const pattern_fit& fit) {
+    trace("Pattern %s found at %1m with value %d\n", fit.match.pattern->name, fit.move, fit.value);
+}
+
+}  // namespace
+
+struct OwlPatternList::storage {
+    std::vector<pattern_fit> fits;
+    std::vector<int> heap;    ///< Indices into `fits`.
+    std::vector<int> chains;  ///< The first fit of each chain.
+
+    auto heap_order() const {
+        return [this](int a, int b) { return comes_before(fits[b], fits[a]); };
+    }
+
+    void push(int index, int value) {
+        fits[index].value = value;
+        heap.push_back(index);
+        std::ranges::push_heap(heap, heap_order());
+    }
+
+    int pop() {
+        std::ranges::pop_heap(heap, heap_order());
+        const int best = heap.back();
+        heap.pop_back();
+        return best;
+    }
+
+    void collect(const pattern_match& match);
+    void build_heap(const owl_data& owl);
+    int combination_value(int first, const owl_data& owl) const;
+    bool survives_check(int index, const owl_data& owl);
+    dragon_link link_by_other_patterns(Point move) const;
+    owl_move describe(const pattern_fit& fit, const owl_data& owl) const;
+    void report_unused() const;
+};
+
+void OwlPatternList::storage::collect(const pattern_match& match) {
+    const Point move = match.move();
+    const int index = static_cast<int>(fits.size());
+    fits.push_back({match, move, static_cast<int>(match.pattern->value), center_distance(move)});
+
+    if (!match.pattern->has_class(CLASS_OWL_COMBINATION)) {
+        heap.push_back(index);
+        return;
+    }
+    const auto chain = std::ranges::find(chains, move, [&](int first) { return fits[first].move; });
+    if (chain == chains.end())
+        chains.push_back(index);
+    else
+        fits[index].next = std::exchange(*chain, index);
+}
+
+void OwlPatternList::storage::build_heap(const owl_data& owl) {
+    for (int first : chains) {
+        for (int k = first; k != END_OF_CHAIN; k = fits[k].next) fits[k].first = first;
+        fits[first].value = combination_value(first, owl);
+        heap.push_back(first);
+    }
+    std::ranges::make_heap(heap, heap_order());
+}
+
+/// A single threat is simply answered; a move that makes two or more is worth their sum.
+int OwlPatternList::storage::combination_value(int first, const owl_data& owl) const {
+    std::array<FixedList<Point, MAX_TARGETS_OF_A_KIND>, 3> targets;
+    std::size_t count = 0;
+    float sum = 0;
+    for (int k = first; k != END_OF_CHAIN; k = fits[k].next) {
+        const pattern_match& match = fits[k].match;
+        if (!match.pattern) continue;
+        for (const pattern_attribute& attribute : match.pattern->attributes) {
+            const Point target = target_of(match, attribute, owl);
+            auto& of_its_kind = targets[attribute.kind - ATTRIBUTE_TARGET_STRING];
+            if (target == NO_MOVE || of_its_kind.full() || of_its_kind.contains(target)) continue;
+            of_its_kind.push_back(target);
+            ++count;
+            sum += match.pattern->value;
+        }
+    }
+    const combination_worth worth = COMBINATION_WORTH[std::min(count, COMBINATION_WORTH.size() - 1)];
+    return std::min(static_cast<int>(worth.share * sum), worth.limit);
+}
+
+/// Checks a fit that has just left the heap; true when its move is to be played. A combination goes back in
+/// until every one of its patterns has been checked, each time with the value of those that still stand.
+bool OwlPatternList::storage::survives_check(int index, const owl_data& owl) {
+    pattern_fit& fit = fits[index];
+    if (!fit.match.pattern || owl_pattern_usable(fit.match)) {
+        if (fit.next == END_OF_CHAIN) return true;
+        push(fit.next, fit.value);
+    } else if (fit.first != END_OF_CHAIN) {
+        fit.match.pattern = nullptr;
+        push(fit.next != END_OF_CHAIN ? fit.next : index, combination_value(fit.first, owl));
+    }
+    return false;
+}
+
+/// For a pattern that leaves it open whether its stone is connected, the word of another at the same move.
+dragon_link OwlPatternList::storage::link_by_other_patterns(Point move) const {
+    for (int index : heap) {
+        const pattern_match& match = fits[index].match;
+        if (fits[index].move != move || !match.pattern) continue;
+        const dragon_link link = link_of(*match.pattern);
+        if (link == LINK_SUPERSTRING || !owl_pattern_usable(match)) continue;
+        trace("Additionally pattern %s found at %1m\n", match.pattern->name, move);
+        return link;
+    }
+    return LINK_SUPERSTRING;
+}
+
+owl_move OwlPatternList::storage::describe(const pattern_fit& fit, const owl_data& owl) const {
+    const pattern* shape = fit.match.pattern;
+    if (fit.first != END_OF_CHAIN) {
+        return {.pos = fit.move,
+                .value = fit.value,
+                .name = "Pattern combination",
+                .same_dragon = shape && shape->has_class(CLASS_OWL_DETACHED) ? LINK_STRING : LINK_ALWAYS,
+                .escape = shape && shape->has_class(CLASS_OWL_ESCAPE)};
+    }
+    trace_found(fit);
+    owl_move move = owl_move_of(fit.match);
+    if (shape->has_class(CLASS_OWL_CUT)) move.cuts = owl_make_cut_list(fit.match, owl);
+    if (move.same_dragon == LINK_SUPERSTRING) move.same_dragon = link_by_other_patterns(move.pos);
+    return move;
+}
+
+void OwlPatternList::storage::report_unused() const {
+    const UntracedScope untraced;
+    bool announced = false;
+    for (int index : heap) {
+        if (!fits[index].match.pattern || !owl_pattern_usable(fits[index].match)) continue;
+        if (!std::exchange(announced, true)) {
+            trace("Remaining valid (but unused) patterns at stack: ");
+            dump_stack();
+        }
+        trace_found(fits[index]);
+    }
+}
+
+namespace {
+
+/// The storage of a list that has ended serves the next one, so that reading soon allocates nothing.
+std::deque<OwlPatternList::storage> storage_stack;
+std::size_t open_lists = 0;
+
+OwlPatternList::storage& take_storage() {
+    if (open_lists == storage_stack.size()) storage_stack.emplace_back();
+    OwlPatternList::storage& storage = storage_stack[open_lists++];
+    storage.fits.clear();
+    storage.heap.clear();
+    storage.chains.clear();
+    return storage;
+}
+
+}  // namespace
+
+OwlPatternList::OwlPatternList(pattern_database& database, Color color, owl_data& owl)
+    : owl_(owl), fits_(take_storage()) {
+    current_owl_data = &owl;
+    owl.safe_move_cache.fill(SAFETY_UNTESTED);
+    match_patterns([this](const pattern_match& match) { fits_.collect(match); }, color, database, &owl.goal);
+    fits_.build_heap(owl);
+}
+
+OwlPatternList::~OwlPatternList() {
+    if (allpats && trace_level) {
+        current_owl_data = &owl_;
+        fits_.report_unused();
+    }
+    --open_lists;
+}
+
+const owl_move* OwlPatternList::next_move() {
+    const UntracedScope untraced;
+    current_owl_data = &owl_;
+    while (!moves_.full() && !fits_.heap.empty() && fits_.fits[fits_.heap.front()].value > 0) {
+        const int best = fits_.pop();
+        const pattern_fit& fit = fits_.fits[best];
+        if (std::ranges::find(moves_, fit.move, &owl_move::pos) != moves_.end()) continue;
+        if (!fits_.survives_check(best, owl_)) continue;
+        moves_.push_back(fits_.describe(fit, owl_));
+        return &moves_.back();
+    }
+    return nullptr;
+}
+
+bool owl_safe_move(Point move, Color color) {
+    move_safety& safety = current_owl_data->safe_move_cache[move];
+    if (safety == SAFETY_UNTESTED) {
+        const TriedMove tried(move, color, "owl_safe_move");
+        safety = tried && attack(move) != WIN ? SAFE_MOVE : UNSAFE_MOVE;
+    }
+    return safety == SAFE_MOVE;
+}
+
+bool owl_pattern_usable(const pattern_match& match) {
+    const pattern& shape = *match.pattern;
+    const Point move = match.move();
+    const bool must_be_safe = !shape.has_class(CLASS_SACRIFICE);
+    const bool cheap = shape.match_cost < CHEAP_CONSTRAINT;
+
+    if (must_be_safe && current_owl_data->safe_move_cache[move] == UNSAFE_MOVE) return false;
+    if (cheap && !match.constraint_holds()) return false;
+    if (must_be_safe && !owl_safe_move(move, match.color)) return false;
+    if (shape.has_class(CLASS_MUTUAL) && safe_move(move, OTHER_COLOR(match.color)) == FAILS) return false;
+    return cheap || match.constraint_holds();
+}
+
+owl_move owl_move_of(const pattern_match& match) {
+    const pattern& shape = *match.pattern;
+    return {.pos = match.move(),
+            .value = static_cast<int>(shape.value),
+            .name = shape.name,
+            .same_dragon = link_of(shape),
+            .escape = shape.has_class(CLASS_OWL_ESCAPE)};
+}
+
+}  // namespace zorvik
