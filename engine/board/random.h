@@ -22,7 +22,7 @@ int random_next31();
 double random_next_double();
 
 random_state random_get_state();
-void random_set_state(const random_state& state);
+void random_set_state(const random_state& saved);
 
 /// The seed of the game, from which the generator starts again before every analysis.
 int get_random_seed();

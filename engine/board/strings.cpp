@@ -1,0 +1,125 @@
+#include "engine/board/strings.h"
+
+#include <cstdlib>
+
+#include "engine/board/liberties.h"
+
+namespace zorvik {
+namespace {
+
+template <typename Predicate>
+PointList neighbor_strings_where(Point str, Predicate wanted) {
+    CHECK_AT(IS_STONE(board[str]), str);
+    PointList origins;
+    for (int s : neighbor_records(string_index[str])) {
+        if (wanted(string_data[s])) origins.push_back(string_data[s].origin);
+    }
+    return origins;
+}
+
+/// The stones in atari that the capture of string `s` relieves.
+int stones_relieved_by_capturing(int s) {
+    int stones = 0;
+    for (int neighbor : neighbor_records(s)) {
+        if (string_data[neighbor].liberties == 1) stones += string_data[neighbor].size;
+    }
+    return stones;
+}
+
+}  // namespace
+
+PointList list_string_stones(Point str, int maxstones) {
+    PointList stones;
+    for (Point stone : stones_of(str)) {
+        if (stones.size() >= maxstones) break;
+        stones.push_back(stone);
+    }
+    return stones;
+}
+
+void mark_string_stones(Point str, PointMarks& marks, signed char value) {
+    for (Point stone : stones_of(str)) marks[stone] = value;
+}
+
+PointList neighbor_strings(Point str) {
+    return neighbor_strings_where(str, [](const string_record&) { return true; });
+}
+
+PointList neighbor_strings_with_libs(Point str, int lib) {
+    return neighbor_strings_where(str,
+                                  [lib](const string_record& string) { return string.liberties == lib; });
+}
+
+PointList neighbor_strings_with_max_libs(Point str, int lib) {
+    return neighbor_strings_where(str,
+                                  [lib](const string_record& string) { return string.liberties <= lib; });
+}
+
+PointList extended_neighbor_strings(Point str, bool both_colors) {
+    PointList origins = neighbor_strings(str);
+    const StringStamp listed;
+    for (int s : neighbor_records(string_index[str])) listed.add(s);
+
+    for (Point lib : findlib(str)) {
+        for (Point pos : neighbors(lib)) {
+            const bool wanted =
+                board[pos] == OTHER_COLOR(board[str]) || (both_colors && board[pos] == board[str]);
+            if (wanted && listed.add(string_index[pos])) origins.push_back(string_at(pos).origin);
+        }
+    }
+    return origins;
+}
+
+bool strings_are_neighbors(Point str1, Point str2) {
+    check_two_strings(str1, str2);
+    const std::span<const int> records = neighbor_records(string_index[str1]);
+    return std::ranges::find(records, string_index[str2]) != records.end();
+}
+
+int count_adjacent_stones(Point str1, Point str2, int maxstones) {
+    check_two_strings(str1, str2);
+    int count = 0;
+    for (Point stone : stones_of(str1)) {
+        if (count >= maxstones) break;
+        if (touches_record(stone, string_index[str2])) ++count;
+    }
+    return count;
+}
+
+bool points_are_adjacent(Point a, Point b) {
+    if (IS_STONE(board[a]) && IS_STONE(board[b])) return strings_are_neighbors(a, b);
+    if (IS_STONE(board[a])) return point_touches_string(b, a);
+    if (IS_STONE(board[b])) return point_touches_string(a, b);
+    return std::abs(a - b) == EAST || std::abs(a - b) == SOUTH;
+}
+
+move_neighborhood move_order_statistics(Point pos, Color color, Point str) {
+    move_neighborhood around;
+    const StringStamp threatened;
+    for (Point neighbor : neighbors(pos)) {
+        const int s = string_index[neighbor];
+        if (s == NO_STRING) {
+            ++(board[neighbor] == GRAY ? around.edges : around.empty);
+            continue;
+        }
+
+        const string_record& string = string_data[s];
+        if (s == string_index[str]) ++around.in_string;
+        if (string.color == color) {
+            ++around.own;
+            if (string.liberties == 1) around.saved += string.size;
+            continue;
+        }
+
+        ++around.opponent;
+        if (string.liberties == 1) {
+            around.captured += string.size;
+            around.saved += stones_relieved_by_capturing(s);
+        } else if (string.liberties == 2 && threatened.add(s)) {
+            around.threatened += string.size;
+        }
+    }
+    return around;
+}
+
+}  // namespace zorvik
