@@ -9,7 +9,6 @@
 namespace zorvik {
 
 inline constexpr int NO_DRAGON = -1;
-inline constexpr int MAX_DRAGONS = 361;
 inline constexpr int MAX_NEIGHBOR_DRAGONS = 10;
 
 /// Every stone of a dragon holds a copy of this record. An empty point is its own origin.
@@ -65,7 +64,7 @@ struct dragon_details {
 
 /// The dragons of the position that was analysed last, by point and by id.
 inline PointMap<dragon_data> dragon{};
-inline FixedList<dragon_details, MAX_DRAGONS> dragon2{};
+inline FixedList<dragon_details, MAX_POINTS> dragon2{};
 
 inline int number_of_dragons() { return dragon2.size(); }
 

@@ -28,6 +28,9 @@ enum half_eye_type : std::int8_t { NO_HALF_EYE = 0, FALSE_EYE = 1, HALF_EYE = 2 
 /// The topological value of a point that has not been examined.
 inline constexpr float UNEXAMINED_EYE = 10.0F;
 
+/// That of a half eye which either side can settle without a ko.
+inline constexpr float EVEN_HALF_EYE = 3.0F;
+
 /// What the diagonals of a point say about it as an eye.
 struct half_eye_data {
     float value = UNEXAMINED_EYE;  ///< The opponent's hold on the diagonals: up to 2 an eye, from 4 false.

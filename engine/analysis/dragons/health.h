@@ -17,6 +17,10 @@ int dragon_escape(const PointMarks& goal, Color color, const PointMarks& escape_
 /// `dragon_escape` for the dragon at `pos`, towards its own side's influence and safe stones.
 int compute_escape_route(Point pos);
 
+/// Whether the dragon at `pos` is just one worm; and whether it is one that cannot be saved.
+bool is_single_worm(Point pos);
+bool is_lost_worm(Point pos);
+
 /// A first guess at the fate of the dragon whose origin is `pos`.
 status_code compute_crude_status(Point pos);
 

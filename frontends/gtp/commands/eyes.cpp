@@ -1,7 +1,7 @@
 // The commands about eye spaces, and the two tools that check the engine's knowledge of them.
 
-#include "engine/analysis/eyes/eye_graph_solver.h"
 #include "engine/analysis/eyes/eye_values.h"
+#include "engine/interface/eye_graph_solver.h"
 #include "engine/interface/eye_shape_audit.h"
 #include "engine/movegen/examine.h"
 #include "engine/records/eye_data.h"

@@ -23,6 +23,6 @@ struct eye_graph_analysis {
 
 /// Replaces the game by a white group with the drawn eye space, and solves it. If the shape does not fit on
 /// the board or is too large to search, nothing is returned and the game is left alone.
-std::optional<eye_graph_analysis> analyze_eyegraph(std::string_view drawing);
+std::optional<eye_graph_analysis> analyze_eyegraph(std::string_view text);
 
 }  // namespace zorvik
