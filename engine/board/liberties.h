@@ -42,6 +42,18 @@ int approx_liberty_count(Point pos, Color color, int maxlib, PointList* libs = n
 /// The same with the captures taken into account.
 int accuratelib(Point pos, Color color, int maxlib, PointList* libs = nullptr);
 
+/// The same two as lists, of at most `maxlib` liberties.
+inline PointList approx_liberties(Point pos, Color color, int maxlib) {
+    PointList libs;
+    approx_liberty_count(pos, color, maxlib, &libs);
+    return libs;
+}
+inline PointList accurate_liberties(Point pos, Color color, int maxlib) {
+    PointList libs;
+    accuratelib(pos, color, maxlib, &libs);
+    return libs;
+}
+
 /// Both counts are remembered by position hash, which does not tell board sizes apart.
 void clear_approx_liberty_cache();
 void clear_accuratelib_cache();

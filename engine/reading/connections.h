@@ -1,8 +1,8 @@
+#pragma once
+
 // Connection reading: can two strings be joined or cut apart, and can a string reach into an area?
 //
 // The estimates that guide these searches are in connections/distances.h.
-
-#pragma once
 
 #include <cstdint>
 

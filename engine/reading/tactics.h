@@ -1,9 +1,9 @@
+#pragma once
+
 // Tactical reading: can a string be captured, and can it be saved?
 //
 // A string counts as safe once it has five liberties, and with fewer the deeper the search has gone. Every
 // result is seen from the side that moves first, and every routine leaves the board as it found it.
-
-#pragma once
 
 #include <cstdint>
 #include <span>

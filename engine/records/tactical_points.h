@@ -1,8 +1,8 @@
+#pragma once
+
 // The short lists of moves that capture or save a string, best result first.
 //
 // A list is two parallel arrays. Its codes fall from front to back, and the first FAILS ends it.
-
-#pragma once
 
 #include <array>
 #include <span>

@@ -1,10 +1,10 @@
+#pragma once
+
 // Connection distances: an estimate, made without search, of how many moves one colour needs to link each
 // point of the board to a string or an area.
 //
 // A solid link is free; a diagonal, a bamboo joint or a capturable cutting stone costs a fraction of a move;
 // a step across open ground costs about one.
-
-#pragma once
 
 #include "engine/board/geometry.h"
 
