@@ -2,19 +2,11 @@
 // `make_worms` (engine/analysis/worms.h) fills the records.
 #pragma once
 
-#include <array>
-
 #include "engine/board/codes.h"
 #include "engine/board/geometry.h"
+#include "engine/records/tactical_points.h"
 
 namespace zorvik {
-
-/// How many moves each of a worm's four lists can hold.
-constexpr int MAX_TACTICAL_POINTS = 10;
-
-/// A list of moves and the list of their results. The best result stands first, and FAILS ends the list.
-using TacticalPoints = std::array<Point, MAX_TACTICAL_POINTS>;
-using TacticalCodes = std::array<result_code, MAX_TACTICAL_POINTS>;
 
 /// The values of `worm_data::cutstone`.
 constexpr int POTENTIAL_CUTTING_STONE = 1;  ///< Touches two enemy strings that share a liberty.
