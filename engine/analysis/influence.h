@@ -19,7 +19,7 @@ constexpr signed char SAFE_STONE = 1;
 constexpr signed char SAFE_MOVE_STONE = 2;  ///< Made safe by the move on trial: follow-ups start here.
 
 /// The strength of a stone that is beyond doubt.
-constexpr float DEFAULT_STRENGTH = 100.0f;
+constexpr float DEFAULT_STRENGTH = 100.0F;
 
 /// One colour's side of an influence record.
 struct influence_field {
@@ -48,12 +48,13 @@ struct influence_region {
     float territorial_value;
 };
 
-constexpr int MAX_REGIONS_OF_A_KIND = 361;
-constexpr int MAX_INTRUSIONS = 2 * 361;
+constexpr int MAX_REGIONS_OF_A_KIND = MAX_POINTS;
+constexpr int MAX_INTRUSIONS = 2 * MAX_POINTS;
 
 /// The influence of both colours in one position, with one colour to move.
 struct influence_data {
     PointMarks safe;
+    PointMap<float> open;  ///< 1 where influence can arrive, 0 on safe stones and off the board.
     influence_field white;
     influence_field black;
 
