@@ -42,6 +42,11 @@ void purge_all_persistent_caches();
 std::optional<cached_result> search_reading_cache(routine_id routine, Point str);
 void store_reading_cache(routine_id routine, Point str, result_code result, Point move, int cost);
 
+/// The connection between two strings, read over the points `goal`.
+std::optional<cached_result> search_connection_cache(routine_id routine, Point str1, Point str2);
+void store_connection_cache(routine_id routine, Point str1, Point str2, result_code result, Point move,
+                            int cost, const PointMarks& goal);
+
 /// Breaking into the territory `goal`, and blocking it off.
 std::optional<cached_result> search_breakin_cache(routine_id routine, Point str, hash_value goal_signature,
                                                   int node_limit);
