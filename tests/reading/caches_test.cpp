@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+
+#include "engine/board/strings.h"
+#include "engine/reading/depths.h"
+#include "engine/reading/persistent_cache.h"
+#include "engine/reading/transposition_table.h"
+#include "tests/support/diagram.h"
+
+namespace zorvik {
+namespace {
+
+TEST(Depths, FollowTheLevelAndStayInRangeAtAnyLevel) {
+    const std::pair<int, std::array<int, 8>> cases[] = {
+        {12, {18, 7, 8, 10, 9, 7, 2250, 900}}, {9, {16, 6, 6, 8, 7, 7, 1000, 400}},
+        {8, {15, 5, 5, 7, 7, 7, 900, 266}},    {7, {15, 5, 5, 7, 7, 0, 800, 266}},
+        {1, {9, 2, 0, 1, 1, 0, 200, 23}},      {INT_MIN, {6, 1, 0, 1, 1, 0, 100, 0}},
+    };
+    for (const auto& [playing_level, expected] : cases) {
+        set_depths_for_level(playing_level);
+        EXPECT_EQ((std::array{depth, owl_distrust_depth, aa_depth, ko_depth, fourlib_depth, superstring_depth,
+                              owl_node_limit, breakin_node_limit}),
+                  expected)
+            << playing_level;
+    }
+    set_depths_for_level(INT_MAX);
+    EXPECT_GT(owl_node_limit, 1000);
+    set_depths_for_level(DEFAULT_LEVEL);
+}
+
+TEST(TranspositionTable, AShallowResultGivesOnlyItsMove) {
+    new_board(9);
+    const tt_question question = {ATTACK, at("C3")};
+    tt_store(question, 5, WIN, FAILS, at("C4"));
+    tt_store(question, 2, FAILS, FAILS, NO_MOVE);
+
+    EXPECT_EQ(tt_lookup(question, 5).value1, WIN);
+    EXPECT_FALSE(tt_lookup(question, 6).trusted);
+    EXPECT_EQ(tt_lookup(question, 6).move, at("C4"));
+    EXPECT_FALSE(tt_lookup({FIND_DEFENSE, at("C3")}, 5).found);
+}
+
+TEST(TranspositionTable, TheSmallestTableKeepsItsDearestResult) {
+    new_board(9);
+    tt_init(-1.0);
+    tt_store({OWL_ATTACK, at("A1")}, 1, WIN, FAILS, NO_MOVE);
+    tt_store({ATTACK, at("B1")}, 20, WIN, FAILS, NO_MOVE);
+    tt_store({ATTACK, at("C1")}, 20, WIN, FAILS, NO_MOVE);
+
+    EXPECT_TRUE(tt_lookup({OWL_ATTACK, at("A1")}, 1).trusted);
+    EXPECT_FALSE(tt_lookup({ATTACK, at("B1")}, 1).found);
+    EXPECT_TRUE(tt_lookup({ATTACK, at("C1")}, 1).trusted);
+    tt_init(8 << 20);
+}
+
+TEST(PersistentCache, AResultOutlivesOnlyDistantMovesOnTheSameBoard) {
+    const Point stone = point_at(1, 1);
+    const auto start_with_stone = [&](int size) {
+        board_size = size;
+        clear_board();
+        commit_move(stone, BLACK);
+    };
+    clear_persistent_caches();
+    start_with_stone(MAX_BOARD);
+    reading_shadow.fill(0);
+    store_reading_cache(ATTACK, stone, FAILS, NO_MOVE, 50);
+
+    play_moves("Q4", WHITE);
+    purge_all_persistent_caches();
+    EXPECT_TRUE(search_reading_cache(ATTACK, stone));
+    {
+        const DeeperReading deeper;
+        EXPECT_FALSE(search_reading_cache(ATTACK, stone));
+    }
+    play_moves("C17", WHITE);
+    EXPECT_FALSE(search_reading_cache(ATTACK, stone));
+
+    start_with_stone(9);
+    EXPECT_FALSE(search_reading_cache(ATTACK, stone));
+}
+
+TEST(PersistentCache, AnUncertainResultDoesNotAnswerALongerSearch) {
+    new_board(9);
+    play_moves("C3");
+    PointMarks goal{};
+    mark_string_stones(at("C3"), goal);
+    store_owl_cache({OWL_ATTACK, at("C3")}, {.certain = false}, 500, goal, BLACK);
+    store_owl_cache({OWL_DEFEND, at("C3")}, {.result = WIN}, 500, goal, BLACK);
+
+    const ScopedValue longer(owl_node_limit, owl_node_limit + 1);
+    EXPECT_FALSE(search_owl_cache({OWL_ATTACK, at("C3")}));
+    EXPECT_TRUE(search_owl_cache({OWL_DEFEND, at("C3")}));
+}
+
+}  // namespace
+}  // namespace zorvik
