@@ -1,0 +1,166 @@
+#include "engine/analysis/influence.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "engine/analysis/influence/computation.h"
+#include "engine/analysis/worms.h"
+#include "engine/board/scoped_value.h"
+#include "engine/board/symmetry.h"
+#include "engine/movegen/examine.h"
+#include "tests/support/diagram.h"
+
+namespace zorvik {
+namespace {
+
+void analyze() {
+    engine_reset();
+    examine_position(STAGE_INITIAL_INFLUENCE);
+}
+
+/// The law of the spread with no tables and no shortcuts.
+PointMap<double> plain_spread(const influence_data& q, Point source, Color color) {
+    const PointMap<float>& permeability = q.of(color).permeability;
+    PointMap<double> received{};
+    received[source] = q.of(color).strength[source];
+    std::vector<Point> queue = {source};
+    for (std::size_t k = 0; k < queue.size(); k++) {
+        const Point from = queue[k];
+        for (int d = 0; d < 8; d++) {
+            const Point to = from + delta[d];
+            const int dot = row_delta[d] * (row_of(from) - row_of(source)) +
+                            col_delta[d] * (column_of(from) - column_of(source));
+            if (!ON_BOARD1(to) || q.safe[to] || (from != source && dot <= 0)) continue;
+            double amount = received[from] * permeability[from] / q.of(color).attenuation[source];
+            if (from != source)
+                amount *= 1.0 * dot * dot / squared_distance(from, source) / squared_distance(from, to);
+            if (d >= 4)
+                amount *=
+                    std::max(permeability[from + row_delta[d] * SOUTH], permeability[from + col_delta[d]]) /
+                    1.7;
+            if (amount <= 0.02) continue;
+            if (received[to] == 0.0) queue.push_back(to);
+            received[to] += amount;
+        }
+    }
+    return received;
+}
+
+TEST(Influence, SpreadsByThePlainLaw) {
+    for (int moves : {1, 30, 120}) {
+        play_sample_game(moves);
+        analyze();
+        influence_data& q = initial_white_influence;
+        for (Color color : {WHITE, BLACK}) {
+            for (Point source : board_points()) {
+                if (q.of(color).strength[source] == 0.0F) continue;
+                q.of(color).influence.fill(0.0F);
+                spread_influence_from_source(q, source, color);
+                const PointMap<double> expected = plain_spread(q, source, color);
+                for (Point pos : board_points()) ASSERT_NEAR(q.of(color).influence[pos], expected[pos], 1e-3);
+            }
+        }
+    }
+}
+
+TEST(Influence, TurnsWithTheBoardAndSwapsWithTheColors) {
+    for (int symmetry = 0; symmetry < NUM_SYMMETRIES; symmetry++) {
+        new_board(19);
+        play_moves("Q16 D4 Q3 D17 R5 C11 O17 K4 F3 C6 D2 C3 H3 R10");
+        analyze();
+        const PointMap<float> expected = initial_black_influence.territory_value;
+
+        const bool swap = symmetry % 2 == 0;
+        transform_position(symmetry, swap);
+        analyze();
+        const Color color = swap ? WHITE : BLACK;
+        for (Point pos : board_points())
+            ASSERT_NEAR(territory_value_for_color(initial_influence(color),
+                                                  rotate_coordinates(pos, 19, symmetry), color),
+                        -expected[pos], 0.02)
+                << symmetry;
+    }
+}
+
+constexpr const char* DIVIDED_BOARD = R"(. . X O . . .
+                                         . . X O . . .
+                                         . . X O . . .
+                                         . . X O . . .
+                                         . . X O . O .
+                                         . . X O O X .
+                                         . . X O . O .)";
+
+TEST(Influence, CountsAFinishedGame) {
+    set_up_board(DIVIDED_BOARD);
+    const ScopedValue fair(komi, 0.5F);
+    analyze();
+    const influence_data& q = initial_white_influence;
+    EXPECT_FLOAT_EQ(q.territory_value[at("F2")], 2.0F);
+    EXPECT_NEAR(influence_score(q), 19 - 14 + 0.5, 1.01);
+    EXPECT_GT(influence_decided_fraction(WHITE), 0.9F);
+
+    const region_summary territories = get_territory_regions(q);
+    ASSERT_EQ(territories.region[at("A1")], 1);
+    EXPECT_EQ(territories.owner[1], BLACK);
+    EXPECT_EQ(territories.size[1], 14);
+    EXPECT_FLOAT_EQ(territories.territorial_value[1], 14.0F);
+    EXPECT_EQ(territories.owner[territories.region[at("G7")]], WHITE);
+    EXPECT_EQ(get_moyo_regions(q).region[at("A1")], 1);
+
+    move_influence = q;
+    clear_territory_around(move_influence, at("A4"), BLACK);
+    EXPECT_FLOAT_EQ(influence_delta_territory(q, move_influence, WHITE, at("A4")), 4.0F);
+    EXPECT_FLOAT_EQ(influence_delta_territory(q, move_influence, BLACK, at("A4")), -4.0F);
+}
+
+TEST(Influence, RemembersAMoveOnlyForItsBaseAndKey) {
+    set_up_board(DIVIDED_BOARD);
+    analyze();
+    const auto is_cached = [](Color color, hash_value key) {
+        float territory = 0.0F;
+        float followup = 0.0F;
+        return cached_move_territory_lookup(at("A1"), color, &territory, &followup, initial_white_influence,
+                                            key) &&
+               territory == 3.0F && followup == 2.0F;
+    };
+    cached_move_territory_store(at("A1"), BLACK, 3.0F, 2.0F, initial_white_influence, position_hash);
+    EXPECT_TRUE(is_cached(BLACK, position_hash));
+    EXPECT_FALSE(is_cached(WHITE, position_hash));
+    EXPECT_FALSE(is_cached(BLACK, {}));
+    compute_initial_influence();
+    EXPECT_FALSE(is_cached(BLACK, position_hash));
+}
+
+TEST(Influence, GradesEscapesForTheBoardAtHand) {
+    const auto grades_on = [](int size, const PointMarks* inhibited = nullptr) {
+        new_board(size);
+        place_setup_stone(point_at(2, 2), BLACK);
+        place_setup_stone(point_at(2, 6), WHITE);
+        analyze();
+        return compute_escape_influence(BLACK, find_safe_stones(WHITE), inhibited);
+    };
+    const PointMarks small = grades_on(9);
+    EXPECT_EQ(small[point_at(2, 1)], ESCAPE_TO_MOYO);
+    EXPECT_EQ(small[point_at(2, 7)], NO_ESCAPE);
+    EXPECT_EQ(grades_on(19)[point_at(15, 15)], ESCAPE_TO_OPEN);
+
+    PointMarks runner{};
+    runner[point_at(2, 2)] = 1;
+    EXPECT_EQ(grades_on(19, &runner)[point_at(2, 2)], NO_ESCAPE);
+}
+
+TEST(Influence, DrawsTheMapsThatAreAskedFor) {
+    set_up_board(DIVIDED_BOARD);
+    const ScopedValue flags(moyo_print_flags, PRINT_TERRITORY | PRINT_AREA);
+    testing::internal::CaptureStderr();
+    analyze();
+    const std::string drawn = testing::internal::GetCapturedStderr();
+    EXPECT_NE(drawn.find("territory (initial black influence):"), std::string::npos);
+    EXPECT_NE(drawn.find("area (initial white influence):"), std::string::npos);
+    EXPECT_EQ(drawn.find("moyo"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace zorvik

@@ -1,0 +1,60 @@
+#include "engine/analysis/surround.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/movegen/examine.h"
+#include "tests/support/diagram.h"
+
+namespace zorvik {
+namespace {
+
+void analyze(std::string_view black, std::string_view white) {
+    new_board(19);
+    place_stones(BLACK, black);
+    place_stones(WHITE, white);
+    engine_reset();
+    examine_position(STAGE_DRAGONS_NO_OWL);
+}
+
+TEST(Surround, JudgesTheEnclosureOfTheFirstWhiteStone) {
+    const struct {
+        const char* idea;
+        const char* black;
+        const char* white;
+        int status;
+    } cases[] = {
+        {"no enemy", "", "K10", NOT_SURROUNDED},
+        {"four sides", "K13 K7 G10 N10", "K10", SURROUNDED},
+        {"wide gaps", "K14 K6 F10 O10", "K10", WEAKLY_SURROUNDED},
+        {"open to the north", "K7 G9 N9", "K10", NOT_SURROUNDED},
+        {"the edge closes the ring", "G3 K5 N3", "K3", SURROUNDED},
+        {"a jump to a friend outside", "H11 M11 H8 M8", "K10 K12", NOT_SURROUNDED},
+    };
+    for (const auto& c : cases) {
+        analyze(c.black, c.white);
+        EXPECT_EQ(dragon_surround_status(points_at(c.white)[0]), c.status) << c.idea;
+    }
+}
+
+TEST(Surround, FindsTheMoveThatClosesTheHull) {
+    analyze("H9 K7 M9", "K10 K11");
+    ASSERT_EQ(dragon_surround_status(at("K10")), NOT_SURROUNDED);
+    EXPECT_EQ(does_surround(at("K13"), at("K10")), SURROUNDED);
+    EXPECT_EQ(does_surround(at("K5"), at("K10")), NOT_SURROUNDED);
+}
+
+TEST(Surround, KeepsMapsOfThePresentDragonsOnly) {
+    analyze("K13 K7 G10 N10", "K10");
+    int size = 0;
+    compute_surround_status(at("K10"), NO_MOVE, SHOW_NO_SURROUND, &size);
+    EXPECT_EQ(size, 25);
+    EXPECT_EQ(surround_map(at("K10"), at("L12")), 1);
+    EXPECT_EQ(surround_map(at("K10"), at("M12")), 2);
+    EXPECT_EQ(surround_map(at("K10"), at("N12")), 0);
+
+    analyze("K13 G10", "K10");
+    EXPECT_EQ(surround_map(at("K10"), at("L12")), -1);
+}
+
+}  // namespace
+}  // namespace zorvik

@@ -1,0 +1,114 @@
+#include "engine/analysis/unconditional.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <vector>
+
+#include "engine/analysis/worms.h"
+#include "engine/board/drawing.h"
+#include "engine/board/hash.h"
+#include "engine/board/liberties.h"
+#include "tests/support/diagram.h"
+
+namespace zorvik {
+namespace {
+
+/// A connected set of points without stones of one colour, and the strings of that colour around it.
+struct enclosed_region {
+    std::vector<Point> points;
+    std::set<Point> walls;
+
+    bool is_vital_to(Point str) const {
+        return walls.contains(str) && std::ranges::all_of(points, [&](Point pos) {
+                   return board[pos] != EMPTY || is_liberty_of_string(pos, str);
+               });
+    }
+};
+
+std::vector<enclosed_region> regions_enclosed_by(Color color) {
+    std::vector<enclosed_region> regions;
+    std::set<Point> seen;
+    for (Point start : board_points()) {
+        if (board[start] == color || !seen.insert(start).second) continue;
+        enclosed_region& region = regions.emplace_back();
+        region.points = {start};
+        for (std::size_t k = 0; k < region.points.size(); k++) {
+            for (Point pos : neighbors(region.points[k])) {
+                if (board[pos] == color)
+                    region.walls.insert(string_origin(pos));
+                else if (ON_BOARD1(pos) && seen.insert(pos).second)
+                    region.points.push_back(pos);
+            }
+        }
+    }
+    return regions;
+}
+
+/// The textbook definition, which plays no moves: each string keeps two vital regions, and a region counts
+/// only while all its walls stand.
+std::set<Point> pass_alive_strings(Color color) {
+    std::vector<enclosed_region> regions = regions_enclosed_by(color);
+    std::set<Point> alive;
+    for (Point pos : board_points())
+        if (board[pos] == color) alive.insert(string_origin(pos));
+    const auto lacks_eyes = [&](Point str) {
+        return std::ranges::count_if(regions, [&](const auto& region) { return region.is_vital_to(str); }) <
+               2;
+    };
+    while (std::erase_if(alive, lacks_eyes) > 0)
+        std::erase_if(regions,
+                      [&](const auto& region) { return !std::ranges::includes(alive, region.walls); });
+    return alive;
+}
+
+TEST(UnconditionalLife, AgreesWithThePassAliveDefinition) {
+    std::mt19937 generator(5);
+    int alive_stones = 0;
+    for (int game = 0; game < 1500; game++) {
+        const int size = 2 + game % 8;
+        play_random_game(size, size * size / 2 + static_cast<int>(generator() % (size * size)), generator);
+        const hash_value hash = position_hash;
+        for (Color color : {WHITE, BLACK}) {
+            const std::set<Point> alive = pass_alive_strings(color);
+            const PointMarks settled = unconditional_life(color);
+            ASSERT_EQ(position_hash, hash);
+            for (Point pos : board_points()) {
+                const bool expected = board[pos] == color && alive.contains(string_origin(pos));
+                ASSERT_EQ(settled[pos] == UNCONDITIONAL_STONE, expected) << plain_board_text();
+                ASSERT_TRUE(!alive.empty() || !settled[pos]) << plain_board_text();
+                alive_stones += expected;
+            }
+        }
+    }
+    EXPECT_GT(alive_stones, 1000);
+}
+
+TEST(UnconditionalLife, SettlesTheStatusOfWorms) {
+    set_up_board(R"(. . . . . . .
+                    . . . . . . .
+                    . . . . . O O
+                    . . . . . O e
+                    X X X X X X O
+                    a X O b X . .
+                    X X c X X d .)");
+    make_worms();
+    EXPECT_TRUE(worm[at("B2")].invincible);
+    EXPECT_EQ(worm[at("B2")].unconditional_status, ALIVE);
+    EXPECT_EQ(worm[at("C2")].unconditional_status, DEAD);
+    for (char mark : {'a', 'b', 'c'}) EXPECT_EQ(worm[marked(mark)].unconditional_status, BLACK_TERRITORY);
+    for (Point pos : {marked('d'), marked('e'), at("F5")}) EXPECT_EQ(worm[pos].unconditional_status, UNKNOWN);
+}
+
+TEST(UnconditionalLife, CapturesABoardFullOfLoneStones) {
+    new_board(19);
+    for (int row = 1; row < 19; row += 2)
+        for (int col = 1; col < 19; col += 2) place_setup_stone(point_at(row, col), BLACK);
+    make_worms();
+    EXPECT_EQ(worm_origins().size(), 81);
+    for (Point pos : board_points()) EXPECT_EQ(worm[pos].unconditional_status, UNKNOWN);
+}
+
+}  // namespace
+}  // namespace zorvik
