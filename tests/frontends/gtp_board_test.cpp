@@ -1,0 +1,197 @@
+// The protocol itself, and the commands that need only the board.
+
+#include <algorithm>
+
+#include "engine/board/game.h"
+#include "tests/frontends/gtp_session.h"
+
+namespace zorvik {
+namespace {
+
+using testing::AllOf;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+TEST_F(Gtp, CleansLinesAndFramesReplies) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"7 name\n", "=7 Zorvik\n\n"},
+        {"  # a comment\n\n12\n", ""},
+        {"3\tna\x01me\r # version\n", "=3 Zorvik\n\n"},
+        {"name", "= Zorvik\n\n"},
+        {"7 NAME\n", "?7 unknown command\n\n"},
+        {"99999999999 name\n", "? unknown command\n\n"},
+        {"echo a  b\n", "= a  b\n\n\n"},
+        {"name" + std::string(5000, ' ') + "quit\nprotocol_version\n", "= Zorvik\n\n= 2\n\n"},
+        {"quit\nname\n", "= \n\n"},
+    };
+    for (const auto& [input, output] : cases) EXPECT_EQ(gtp_output(input), output) << input.substr(0, 40);
+}
+
+TEST_F(Gtp, ListsItsCommands) {
+    const std::string list = ask("list_commands");
+    EXPECT_EQ(std::ranges::count(list, '\n') + 1, 136);
+    expect_exchanges({
+        {"help", list},
+        {"known_command gg-undo", "= true"},
+        {"known_command ATTACK", "= false"},
+        {"known_command", "= false"},
+    });
+}
+
+TEST_F(Gtp, RefusesBadArguments) {
+    expect_exchanges({
+        {"boardsize x", "? boardsize not an integer"},
+        {"boardsize 4294967305", "? boardsize not an integer"},
+        {"boardsize 20", "? unacceptable size"},
+        {"orientation 8", "? unacceptable orientation"},
+        {"komi nan", "? komi not a float"},
+        {"komi 1e39", "? komi not a float"},
+        {"play purple D4", "? invalid color or coordinate"},
+        {"play b I5", "? invalid color or coordinate"},
+        {"play b K1", "? invalid color or coordinate"},
+        {"black A0", "? invalid coordinate"},
+        {"color A10", "? invalid coordinate"},
+        {"color A-2147483648", "? invalid coordinate"},
+        {"countlib A1", "? vertex must not be empty"},
+        {"accuratelib b pass", "? invalid color or coordinate"},
+        {"tryko b pass", "? invalid color or coordinate"},
+        {"popgo", "? Stack empty.\n"},
+        {"undo", "? cannot undo"},
+        {"gg-undo -1", "? can't undo a negative number of moves"},
+        {"last_move", "? no previous move known"},
+        {"time_settings 1 2", "? not three integers"},
+        {"time_left b 1", "? time and stones not two integers"},
+        {"tune_move_ordering 1 2 3", "? incorrect arguments, expected 67 integers"},
+        {"restricted_genmove b", "? no allowed vertex"},
+        {"restricted_genmove b A1 x", "? invalid coordinate"},
+        {"final_status_list foo", "? invalid status"},
+        {"initial_influence w territory", "? unknown influence data"},
+        {"report_uncertainty of", "? invalid argument"},
+    });
+}
+
+TEST_F(Gtp, PlaysAKoAndTakesItBack) {
+    set_up_board(R"(. X O .
+                    X . . O
+                    . X O .)");
+    expect_exchanges({
+        {"white b 2"},
+        {"accuratelib b C2", "= B2"},
+        {"play B c2"},
+        {"captures black", "= 1"},
+        {"is_legal w B2", "= 0"},
+        {"play w B2", "? illegal move"},
+        {"tryko w B2"},
+        {"list_stones w", "= C3 B2 D2 C1"},
+        {"popgo"},
+        {"white passed"},
+        {"move_history", "= white PASS\nblack C2\nwhite B2"},
+        {"gg-undo 2"},
+        {"last_move", "= white B2"},
+        {"color B2", "= white"},
+        {"findlib C3", "= C4 D3 C2"},
+        {"undo"},
+        {"move_history"},
+    });
+}
+
+TEST_F(Gtp, TurnsTheBoard) {
+    expect_exchanges(
+        {{"orientation 1"}, {"play b B1"}, {"list_stones b", "= B1"}, {"findlib B1", "= C1 B2 A1"}});
+    EXPECT_EQ(board[at("J2")], BLACK);
+}
+
+TEST_F(Gtp, PlacesHandicaps) {
+    expect_exchanges({
+        {"fixed_handicap 0", "? invalid handicap"},
+        {"fixed_handicap 10", "? invalid handicap"},
+        {"fixed_handicap 2", "= G7 C3"},
+        {"set_free_handicap A1 A2", "? board not empty"},
+        {"clear_board"},
+        {"set_free_handicap D4 D4", "? repeated vertex"},
+        {"set_free_handicap D4", "? invalid handicap"},
+        {"set_free_handicap D4 E5 F6 "},
+        {"get_handicap", "= 3"},
+    });
+    gtp_protocol_number = 1;
+    expect_exchanges({{"fixed_handicap 0"}, {"list_stones b"}, {"boardsize 0", "? unacceptable boardsize"}});
+}
+
+TEST_F(Gtp, DrawsANewSeedOnlyAfterAGame) {
+    expect_exchanges({
+        {"clear_board"},
+        {"get_random_seed", "= 1"},
+        {"play b D4"},
+        {"clear_board"},
+        {"get_random_seed", "= 1483425376"},
+    });
+}
+
+TEST_F(Gtp, ProtectsTheGameFromTriedMoves) {
+    expect_exchanges({
+        {"play b C3"},
+        {"trymove w D3"},
+        {"play b E5", "? play cannot be called when stackp > 0"},
+        {"owl_attack C3", "? owl_attack cannot be called when stackp > 0"},
+        {"reg_genmove b", "? genmove cannot be called when stackp > 0"},
+        {"dragon_data", "? dragon data unavailable when stackp > 0"},
+        {"undo", "? cannot undo"},
+        {"countlib C3", "= 3"},
+    });
+}
+
+TEST_F(Gtp, KeepsTheGameWhenARecordIsBad) {
+    ask("play b C3");
+    for (const char* record : {"", "(;B[aa", "(;SZ[0])", "(;SZ[20])", "(;SZ[2]HA[4])"}) {
+        write_file("bad.sgf", record);
+        EXPECT_EQ(ask("loadsgf bad.sgf"), "? cannot open or parse 'bad.sgf'") << record;
+    }
+    expect_exchanges({
+        {"loadsgf .", "? cannot open or parse '.'"},
+        {"loadsgf", "? missing filename"},
+        {"query_boardsize", "= 9"},
+        {"last_move", "= black C3"},
+    });
+}
+
+TEST_F(Gtp, PrintsAPositionThatLoadsAgain) {
+    set_up_board(R"(. X O .
+                    X O . O
+                    . X O .)");
+    expect_exchanges({
+        {"komi 6.5"},
+        {"play b C2"},
+        {"printsgf", AllOf(StartsWith("= (;GM[1]FF[4]\nSZ[4]\n"), HasSubstr("KM[5.5]"),
+                           EndsWith("PL[W]IL[bc]IL[ad]\n)"))},
+        {"printsgf /dev/full", "? cannot write '/dev/full'"},
+        {"printsgf ko.sgf"},
+        {"boardsize 9"},
+        {"loadsgf ko.sgf", "= white"},
+        {"get_komi", "=  5.5"},
+        {"is_legal w B2", "= 0"},
+        {"play w pass"},
+        {"undo"},
+        {"is_legal w B2", "= 0"},
+    });
+}
+
+TEST_F(Gtp, TracesTriedMoves) {
+    expect_exchanges({
+        {"boardsize 19"},
+        {"trymove w pass"},
+        {"start_sgftrace"},
+        {"start_sgftrace", "? sgf trace already running"},
+        {"popgo"},
+        {"trymove b D4"},
+        {"popgo"},
+        {"finish_sgftrace no/such/folder", "? cannot write 'no/such/folder'"},
+        {"finish_sgftrace trace.sgf"},
+        {"finish_sgftrace other.sgf"},
+    });
+    EXPECT_THAT(read_file("trace.sgf"), AllOf(HasSubstr(";B[dp]"), HasSubstr("d8c1e82685c45c93")));
+    EXPECT_FALSE(std::filesystem::exists("other.sgf"));
+}
+
+}  // namespace
+}  // namespace zorvik

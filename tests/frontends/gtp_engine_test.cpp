@@ -1,0 +1,185 @@
+// The commands that read, analyse, play and count. Whether the engine's judgements are right is tested where
+// they are made; here the question is whether they are asked for and reported properly.
+
+#include <climits>
+#include <random>
+
+#include "engine/board/game.h"
+#include "frontends/gtp/time_control.h"
+#include "frontends/gtp/vertices.h"
+#include "tests/frontends/gtp_session.h"
+
+namespace zorvik {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::MatchesRegex;
+using testing::StartsWith;
+
+TEST_F(Gtp, ReportsTacticalReading) {
+    set_up_board(R"(. . . . . . .
+                    . . X . X . X
+                    . X O . . . .
+                    . . X . . . .
+                    . . . . . . O)",
+                 9);
+    expect_exchanges({
+        {"attack C3", "= 1 D3"},
+        {"attack E4", "= 0"},
+        {"does_attack C4 C3", "? move vertex must be empty"},
+        {"does_attack D3 A1", "? string vertex must not be empty"},
+        {"attack_either C3 C4", "? vertices must have same color"},
+        {"connect C3 A1", "? vertex must not be empty"},
+        {"ladder_attack C3", "? string must have exactly 2 liberties"},
+        {"break_in C3 A1 B1 x", "? invalid coordinate"},
+        {"trymove w D3"},
+        {"countlib C3", "= 3"},
+        {"popgo"},
+        {"play w E3"},
+        {"does_defend D3 C3", "= 1"},
+        {"does_attack D3 C3", "= 1"},
+        {"disconnect C3 E3", "= 1 D3"},
+    });
+}
+
+TEST_F(Gtp, ReportsLifeAndDeath) {
+    set_up_board(R"(X X X X X X X
+                    X . X X X . X
+                    X X X X X X X
+                    X X X X X X X
+                    X X X X X X X
+                    O O O O O X X
+                    O . . . O X X)");
+    expect_exchanges({
+        {"eval_eye B1", "= 1 2 C1 C1"},
+        {"eval_eye A7", "= -1"},
+        {"owl_attack A1", "= 1 C1"},
+        {"owl_defend A1", "= 1 C1"},
+        {"owl_does_defend B1 A1", "= 0"},
+        {"dragon_status", "= A7: alive\nA2: critical C1 C1"},
+        {"dragon_stones white", "= A2 B2 C2 D2 E2 A1 E1 "},
+        {"worm_stones E1", "= A2 B2 C2 D2 E2 A1 E1 "},
+        {"worm_stones B1", "? worm_stones called on an empty vertex"},
+        {"same_dragon A1 E1", "= 1"},
+        {"unconditional_status A7", "= alive"},
+        {"unconditional_status A1", "= undecided"},
+        {"worm_cutstone A1", "=  0"},
+        {"worm_data E1", StartsWith("= E1:\norigin               A2\ncolor                white\n")},
+        {"dragon_data A1", AllOf(StartsWith("= A1:\ncolor "), HasSubstr("critical"))},
+        {"dragon_data B1", "= B1 empty"},
+        {"eye_data w C1",
+         HasSubstr("esize                3\nmsize                0\nvalue                1122\n")},
+        {"analyze_semeai A1 E1", "? vertices must have different colors"},
+        {"analyze_semeai_after_move w B6 A1 A7", "? illegal move"},
+        {"aa_confirm_safety w B6", "? illegal move"},
+        {"clear_board"},
+        {"dragon_status"},
+        {"dragon_data"},
+    });
+}
+
+TEST_F(Gtp, CountsAFinishedGame) {
+    set_up_board(R"(. . X O . . .
+                    . . X O . . .
+                    . . X O . . .
+                    X X X O O O O
+                    . . X O . . .
+                    . . X O . . X
+                    . . X O . . .)");
+    expect_exchanges({
+        {"final_score", "= W+7.0"},
+        {"final_status G2", "= dead"},
+        {"final_status_list dead", "= G2"},
+        {"final_status_list black_territory", "= A7 B7 A6 B6 A5 B5 A3 B3 A2 B2 A1 B1"},
+        {"final_status_list alive", "= C7 C6 C5 A4 B4 C4 C3 C2 C1\nD7 D6 D5 D4 E4 F4 G4 D3 D2 D1"},
+        {"final_status_list dame"},
+        {"komi -7"},
+        {"final_score -1", "= 0"},
+        {"komi -7.5"},
+        {"final_score -1", "= B+0.5"},
+        {"estimate_score", MatchesRegex(R"(= [BW]\+[0-9.]+ \(upper bound: [-0-9.]+, lower: [-0-9.]+\))")},
+        {"color G2", "= black"},
+        {"get_random_seed", "= 1"},
+    });
+}
+
+TEST_F(Gtp, GeneratesAndExplainsMoves) {
+    set_up_board(R"(. . X . .
+                    . X O . O
+                    . X O X .
+                    . . X . .
+                    . . . . .)",
+                 9);
+    const std::string move = ask("reg_genmove b").substr(2);
+    expect_exchanges({
+        {"gg_genmove b 0", "= " + move},
+        {"color " + move, "= empty"},
+        {"top_moves", StartsWith("= " + move + " ")},
+        {"all_move_values", HasSubstr(move)},
+        {"move_reasons D4", HasSubstr("D4")},
+        {"restricted_genmove b D4 C3", "= D4"},
+        {"move_influence b pass black_influence", "? invalid move"},
+        {"move_influence b D4 influence_regions", MatchesRegex("= (([ -][0-4] ){9}\n){8}([ -][0-4] ){9}")},
+        {"set_random_seed 0"},
+        {"genmove b", "= " + move},
+        {"last_move", "= black " + move},
+    });
+}
+
+TEST_F(Gtp, FitsTheLevelToTheClock) {
+    struct clock_case {
+        const char* settings;
+        std::vector<const char*> reports;
+        int offset;
+    };
+    const clock_case cases[] = {
+        {"0 1 0", {"300 0", "100 0"}, 0},      // No time limit.
+        {"600 0 0", {}, 0},                    // No reports yet.
+        {"600 0 0", {"300 0", "100 0"}, -5},   // Far too slow.
+        {"600 0 0", {"600 0", "600 0"}, 2},    // Time to spare.
+        {"0 300 25", {"60 11", "55 10"}, -1},  // Just enough for the period, but no reserve.
+        {"0 300 25", {"60 11", "300 25"}, 0},  // A new period tells nothing.
+        {"2147483647 0 0", {"2147483647 0", "1 0"}, -5},
+    };
+    for (const auto& [settings, reports, offset] : cases) {
+        gtp_output(std::string("clear_board\nlevel 7\ntime_settings ") + settings);
+        for (const char* report : reports) ask(std::string("time_left b ") + report);
+        gtp_adjust_level(BLACK);
+        EXPECT_EQ(gtp_level_offset, offset) << settings;
+    }
+    gtp_adjust_level(BLACK);
+    EXPECT_EQ(gtp_level_offset, -7) << "The offset builds up, but only as far as the lowest level.";
+    ask("genmove b");
+    EXPECT_EQ(level, 7);
+}
+
+/// Every command with arguments of every kind, on small boards with and without moves on trial.
+TEST_F(Gtp, SurvivesRandomCommands) {
+    std::mt19937 generator(1);
+    const auto pick = [&](const auto& choices) { return choices[generator() % std::size(choices)]; };
+    const auto argument = [&](char kind) -> std::string {
+        constexpr const char* NUMBERS[] = {"0", "1", "2", "-1", "5", "99999999999"};
+        constexpr const char* WORDS[] = {"pass", "dead", "on", "territory_value", "X.!%..", "Z9"};
+        if (kind == 'v') return gtp_vertex(pick(board_points()));
+        if (kind == 'c') return generator() % 2 ? "b" : "w";
+        return kind == 'n' ? pick(NUMBERS) : pick(WORDS);
+    };
+    constexpr std::string_view FORMS[] = {"",   "v",  "v",    "vv",  "vv", "vvv", "c",
+                                          "cv", "cv", "cvvv", "cvw", "cw", "n",   "w"};
+
+    for (int game = 0; game < 60; game++) {
+        start_afresh();
+        ask("level 1");
+        const int size = 1 + game % 6;
+        play_random_game(size, size * size * 2 / 3, generator);
+        for (int count = 0; count < 150; count++) {
+            std::string line(pick(gtp_commands()).name);
+            for (const char kind : pick(FORMS)) line += " " + argument(kind);
+            ASSERT_THAT(ask(line), MatchesRegex("[=?] .*")) << line;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zorvik
