@@ -14,9 +14,10 @@ void combination_attack_search(Color color);
 int atari_atari(Color color, Point* attack_move = nullptr, PointMarks* defense_moves = nullptr,
                 bool verbose = false);
 
-/// By how much the legal `move` of `color` enlarges the opponent's largest combination. `defense_points`
-/// receives the moves that would repair that; `safe_stones` says which stones of `color` are worth keeping.
-int combination_risk_of_move(Color color, Point move, PointMarks* defense_points = nullptr,
+/// By how much the legal `move` of `color` enlarges the opponent's largest combination. `defense_point`
+/// receives a move that would repair that, or NO_MOVE; `safe_stones` says which stones of `color` are worth
+/// keeping.
+int combination_risk_of_move(Color color, Point move, Point* defense_point = nullptr,
                              const PointMarks* safe_stones = nullptr);
 
 /// Whether the legal `move` is safe: the opponent's combination does not grow, or by less than `min_size`.
