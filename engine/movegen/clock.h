@@ -5,8 +5,12 @@
 #include <cstdio>
 
 #include "engine/board/geometry.h"
+#include "port/wall_clock.h"
 
 namespace zorvik {
+
+/// Where the clock reads the time; a test puts its own there.
+inline double (*clock_time_source)() = wall_time_seconds;
 
 /// Stores the time limits, keeping the old one for a negative argument, and starts a new game's timing.
 void clock_settings(int main_time, int byoyomi_time, int byoyomi_stones);
@@ -41,8 +45,8 @@ bool clock_time_out(Color color);
 /// Prints the status line of `color`.
 void clock_print(Color color);
 
-/// The level at which `color` should think about its next move; `level` itself without autolevel.
-int clock_adapt_level(int level, Color color);
+/// The level at which `color` should think about its next move; without autolevel, the present one.
+int clock_adapt_level(int present_level, Color color);
 
 /// With autolevel, writes the levels and times of the moves of `color`; to "autolevel.dat" without a stream.
 void clock_write_autolevel_report(std::FILE* stream, Color color);
