@@ -13,9 +13,9 @@ struct sgf_tree;
 /// examined. A pass when there is no such move, or when `allowed_moves` does not mark it.
 Point aftermath_genmove(Color color, bool capture_dead, const PointMarks* allowed_moves = nullptr);
 
-/// The score after the aftermath, in which `color` moves first: White less Black, plus `komi`.
-/// The moves are added to `record`; the game position is left as it was.
-float aftermath_compute_score(Color color, float komi, sgf_tree* record = nullptr);
+/// The score after the aftermath, in which `color` moves first: White less Black, plus the `compensation`
+/// (komi). The moves are added to `record`; the game position is left as it was.
+float aftermath_compute_score(Color color, float compensation, sgf_tree* record = nullptr);
 
 /// What the aftermath makes of `pos`: ALIVE, DEAD, ALIVE_IN_SEKI, WHITE_TERRITORY, BLACK_TERRITORY or DAME.
 status_code aftermath_final_status(Color color, Point pos);
