@@ -39,6 +39,9 @@ void examine_position(examine_stage stage);
 /// `examine_position` without traces or displays.
 void silent_examine_position(examine_stage stage);
 
+/// Files the reasons that follow from the analysis itself: tactics, races, life and death, break-ins.
+void collect_move_reasons(Color color);
+
 /// The score bound that is worse for `color`, counted from its side.
 float pessimistic_score(Color color);
 

@@ -37,7 +37,4 @@ Point plain_genmove(Color color, float* value = nullptr);
 /// `plain_genmove` among the marked points; a pass when none of them is worth playing.
 Point genmove_restricted(Color color, const PointMarks& allowed_moves);
 
-/// Files the reasons that follow from the analysis itself: tactics, races, life and death, break-ins.
-void collect_move_reasons(Color color);
-
 }  // namespace zorvik

@@ -16,7 +16,7 @@ constexpr int NUM_TIMERS = 4;
 void start_timer(int n);
 
 /// The seconds since timer `n` was started, reported if above `threshold`; the timer starts again.
-double report_elapsed_time(int n, std::string_view occupation, Point pos, double threshold);
+double report_elapsed_time(int n, std::string_view occupation, Point pos = NO_MOVE, double threshold = 1.0);
 
 void reset_reading_statistics();
 void print_reading_statistics();
