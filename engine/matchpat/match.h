@@ -17,6 +17,13 @@ namespace zorvik {
 /// Evaluate and report patterns even where they cannot change the outcome (--allpats).
 inline bool allpats = false;
 
+struct pattern_match;
+
+enum pattern_event { PATTERN_FITTED, PATTERN_ACCEPTED };
+
+/// Set only by the report tool, which counts what becomes of each pattern.
+inline void (*pattern_observer)(const pattern_match& match, pattern_event event) = nullptr;
+
 /// One fit of a pattern. The matcher has tested the shape and the dragon statuses, and nothing else.
 struct pattern_match {
     Point anchor;
@@ -37,11 +44,22 @@ struct pattern_match {
     }
 
     /// Whether the constraint holds; true without one.
-    bool constraint_holds() const { return !pattern->has_constraint() || ask(TEST_CONSTRAINT); }
+    bool constraint_holds() const {
+        if (pattern->has_constraint() && !ask(TEST_CONSTRAINT)) return false;
+        if (pattern->helper == nullptr) observe(PATTERN_ACCEPTED);
+        return true;
+    }
 
     /// Whether the hand-written helper accepts; true without one.
     bool helper_accepts() const {
-        return pattern->helper == nullptr || pattern->helper(*pattern, transformation, move(), color);
+        if (pattern->helper == nullptr) return true;
+        if (!pattern->helper(*pattern, transformation, move(), color)) return false;
+        observe(PATTERN_ACCEPTED);
+        return true;
+    }
+
+    void observe(pattern_event event) const {
+        if (pattern_observer != nullptr) pattern_observer(*this, event);
     }
 
     /// Whether an intrusion also counts as the follow-up of a move; true without a test for that.

@@ -26,6 +26,9 @@ struct pattern_point {
     }
 };
 
+/// Down, right, up and left.
+inline constexpr std::array<pattern_point, 4> PATTERN_STEPS = {{{1, 0}, {0, 1}, {-1, 0}, {0, -1}}};
+
 /// Where a transformation takes a step.
 constexpr pattern_point transform_point(pattern_point p, int transformation) {
     switch (transformation) {
@@ -46,6 +49,10 @@ using PackedOffset = std::int16_t;
 inline constexpr int MAX_REACH = 18;
 inline constexpr int OFFSET_SPAN = 2 * MAX_REACH + 1;
 inline constexpr int OFFSET_COUNT = OFFSET_SPAN * OFFSET_SPAN;
+
+constexpr bool within_reach(pattern_point p) {
+    return p.i >= -MAX_REACH && p.i <= MAX_REACH && p.j >= -MAX_REACH && p.j <= MAX_REACH;
+}
 
 constexpr PackedOffset pack_offset(pattern_point p) {
     return static_cast<PackedOffset>((p.i + MAX_REACH) + OFFSET_SPAN * (p.j + MAX_REACH));

@@ -1,0 +1,178 @@
+#include "tools/pattern_compiler/state_machine.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdlib>
+#include <limits>
+
+namespace zorvik::pattern_compiler {
+namespace {
+
+constexpr size_t MAX_STATES = std::numeric_limits<std::uint16_t>::max();
+constexpr int MAX_MATCHES_ON_A_WALK = DFA_MAX_MATCHED / TRANSFORMATION_COUNT;
+
+/// What a pattern accepts at each step of the spiral, up to the last step that can tell anything.
+using Track = std::vector<Contents>;
+
+/// The points that must be read: those that the drawing constrains, and in line with the anchor one on each
+/// side to show that the drawing lies on the board, and one more to find an edge.
+std::vector<pattern_point> telling_points(const diagram& shape, pattern_point anchor) {
+    std::vector<pattern_point> points;
+    for (const auto& [point, kind] : shape.elements) points.push_back(point);
+    for (const pattern_point step : PATTERN_STEPS) {
+        pattern_point last = anchor;
+        while (shape.contains(last + step)) last = last + step;
+        points.push_back(shape.contents(last + step) == MAY_BE_OFF_BOARD ? last + step : last);
+    }
+    return points;
+}
+
+Track track_of(const diagram& shape, const placement& place) {
+    static const std::vector<pattern_point> spiral = spiral_order();
+    const std::vector<pattern_point> telling = telling_points(shape, place.anchor);
+    auto unread = std::ssize(telling);
+    Track track;
+    for (size_t k = 0; unread > 0 && k < spiral.size(); k++) {
+        const pattern_point point = place.point_of(spiral[k]);
+        track.push_back(shape.contents(point));
+        unread -= std::ranges::count(telling, point);
+    }
+    return track;
+}
+
+/// The patterns, by number, that agree with all that has been read.
+using Survivors = std::vector<std::int16_t>;
+
+/// Makes a state for each set of survivors at each step, depth first, and shares those that behave alike.
+class MachineBuilder {
+public:
+    explicit MachineBuilder(std::vector<Track> tracks) : tracks_(std::move(tracks)) {}
+
+    void build() {
+        Survivors everyone(tracks_.size());
+        for (size_t k = 0; k < everyone.size(); k++) everyone[k] = static_cast<std::int16_t>(k);
+        const dfa_state start = make_state(0, everyone);
+        machine.states[DFA_START] = start;
+        most_matches_[DFA_START] = most_matches_from(start);
+    }
+
+    bool overflowed() const { return std::max(machine.states.size(), machine.matches.size()) > MAX_STATES; }
+    int most_matches() const { return most_matches_[DFA_START]; }
+
+    /// The last pattern that the walk with the most matches meets.
+    int last_of_most_matches() const {
+        int last = 0;
+        for (unsigned state = DFA_START; state != DFA_END;) {
+            const dfa_state& here = machine.states[state];
+            if (here.first_match != 0) last = machine.matches[here.first_match];
+            state = std::ranges::max(here.next, {}, [this](unsigned next) { return most_matches_[next]; });
+        }
+        return last;
+    }
+
+    state_machine machine = {std::vector<dfa_state>(DFA_START + 1), {END_OF_MATCHES}};
+
+private:
+    dfa_state make_state(size_t step, const Survivors& survivors) {
+        Survivors complete;
+        std::array<Survivors, CELL_VALUES> going_on;
+        for (const std::int16_t number : survivors) {
+            if (tracks_[number].size() == step) {
+                complete.push_back(number);
+                continue;
+            }
+            for (int cell = 0; cell < CELL_VALUES; cell++) {
+                if ((tracks_[number][step] >> cell & 1) != 0) going_on[cell].push_back(number);
+            }
+        }
+        dfa_state state = {{}, match_list(complete)};
+        for (int cell = 0; cell < CELL_VALUES; cell++) state.next[cell] = state_for(step + 1, going_on[cell]);
+        return state;
+    }
+
+    std::uint16_t state_for(size_t step, const Survivors& survivors) {
+        if (survivors.empty() || overflowed()) return DFA_END;
+        if (const auto known = by_survivors_.find({step, survivors}); known != by_survivors_.end())
+            return known->second;
+
+        const dfa_state state = make_state(step, survivors);
+        if (overflowed()) return DFA_END;
+        const auto [entry, is_new] =
+            by_behavior_.emplace(std::pair(state.next, state.first_match), machine.states.size());
+        if (is_new) {
+            machine.states.push_back(state);
+            most_matches_.push_back(most_matches_from(state));
+        }
+        return by_survivors_[{step, survivors}] = entry->second;
+    }
+
+    std::uint16_t match_list(const Survivors& complete) {
+        if (complete.empty()) return 0;
+        const auto [entry, is_new] = match_lists_.emplace(complete, machine.matches.size());
+        if (is_new) {
+            machine.matches.insert(machine.matches.end(), complete.begin(), complete.end());
+            machine.matches.push_back(END_OF_MATCHES);
+        }
+        return entry->second;
+    }
+
+    int most_matches_from(const dfa_state& state) const {
+        int most = 0;
+        for (const std::uint16_t next : state.next) most = std::max(most, most_matches_[next]);
+        for (int k = state.first_match; machine.matches[k] != END_OF_MATCHES; k++) most++;
+        return most;
+    }
+
+    std::vector<Track> tracks_;
+    std::vector<int> most_matches_ = std::vector<int>(DFA_START + 1);
+    std::map<std::pair<size_t, Survivors>, std::uint16_t> by_survivors_;
+    std::map<std::pair<std::array<std::uint16_t, CELL_VALUES>, std::uint16_t>, std::uint16_t> by_behavior_;
+    std::map<Survivors, std::uint16_t> match_lists_;
+};
+
+}  // namespace
+
+// A pattern that accepts several cells at a step is carried into as many branches of the machine, where it
+// multiplies with the other survivors. The earlier the step, the more of those there are.
+double state_machine_burden(const drawn_pattern& drawn, const placement& place) {
+    constexpr double FADING = 0.85;
+    constexpr double COST_OF_A_STEP = 0.01;
+    double burden = 0.0;
+    double weight = 1.0;
+    for (const Contents contents : track_of(drawn.shape, place)) {
+        burden += COST_OF_A_STEP + weight * (std::popcount(contents) - 1);
+        weight *= FADING;
+    }
+    return burden;
+}
+
+state_machine build_state_machine(const std::vector<compiled_pattern>& patterns, Diagnostics& diagnostics) {
+    std::vector<Track> tracks;
+    int reach = 0;
+    for (const compiled_pattern& compiled : patterns) {
+        tracks.push_back(track_of(compiled.drawn.shape, compiled.place));
+        for (const pattern_element& element : compiled.elements) {
+            const pattern_point offset = unpack_offset(element.offset);
+            reach = std::max(reach, std::abs(offset.i) + std::abs(offset.j));
+        }
+    }
+
+    MachineBuilder builder(std::move(tracks));
+    builder.build();
+    if (builder.overflowed()) {
+        const drawn_pattern& worst =
+            std::ranges::max_element(patterns, {}, [](const compiled_pattern& compiled) {
+                return state_machine_burden(compiled.drawn, compiled.place);
+            })->drawn;
+        diagnostics.error(worst.place,
+                          "the state machine is beyond 16 bits; the vaguest pattern is " + worst.name);
+    } else if (builder.most_matches() > MAX_MATCHES_ON_A_WALK) {
+        const drawn_pattern& last = patterns[builder.last_of_most_matches()].drawn;
+        diagnostics.error(last.place, last.name + " is one of " + std::to_string(builder.most_matches()) +
+                                          " patterns that can fit together on one anchor, which is too many");
+    }
+    builder.machine.reach = reach;
+    return builder.machine;
+}
+
+}  // namespace zorvik::pattern_compiler
