@@ -126,12 +126,7 @@ Point reach_towards(Point target, Color color, const control_map& control) {
             move = pos;
         }
     }
-    while (control.distance[move] > 1) {
-        const auto steps = neighbors(move);
-        move = *std::ranges::find_if(steps, [&](Point pos) {
-            return board[pos] == EMPTY && control.distance[pos] == control.distance[move] - 1;
-        });
-    }
+    while (control.distance[move] > 1) move = control.step_back(move);
     return move;
 }
 

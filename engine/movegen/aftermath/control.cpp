@@ -45,6 +45,13 @@ void print_closest(const char* side, Point stone, const control_map& control) {
 
 }  // namespace
 
+Point control_map::step_back(Point pos) const {
+    for (Point previous : neighbors(pos)) {
+        if (board[previous] == EMPTY && distance[previous] == distance[pos] - 1) return previous;
+    }
+    return NO_MOVE;
+}
+
 control_map compute_control(Color color, bool capture_dead) {
     control_map control;
     control.distance.fill(OUT_OF_REACH);

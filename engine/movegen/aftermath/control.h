@@ -15,6 +15,9 @@ struct control_map {
     Point closest_opponent = NO_MOVE;
 
     bool reaches(Point pos) const { return distance[pos] != OUT_OF_REACH; }
+
+    /// The empty point from which the walk came to `pos`, which is more than one step out.
+    Point step_back(Point pos) const;
 };
 
 /// The control of `color`, from the worms. With `capture_dead` the walk starts from invincible stones only,
