@@ -138,8 +138,10 @@ eye_value compute_dragon_genus(Point d, Point eye_to_exclude) {
         const eye_value value = eye[origin].value;
         trace("eye at %1m (%s) found for dragon at %1m--augmenting genus\n", origin,
               eye_value_to_string(value), owners[0]);
-        if (eye_to_exclude == NO_MOVE && eye_move_urgency(value) > eye_move_urgency(genus))
-            dragon2_of(d).heye = vital_points_of(color)[origin].defense_points.front();
+        if (eye_to_exclude == NO_MOVE && eye_move_urgency(value) > eye_move_urgency(genus)) {
+            const auto& defenses = vital_points_of(color)[origin].defense_points;
+            dragon2_of(d).heye = defenses.empty() ? NO_MOVE : defenses.front();
+        }
         genus = add_eye_values(genus, value);
     }
     return genus;

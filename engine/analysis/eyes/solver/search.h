@@ -1,8 +1,8 @@
 // The exhaustive search of one eye space.
 //
 // A white group covers the board. Besides the eye space it has one spare eye, which White can fill to ask
-// whether the space gives two eyes rather than one, and Black has two idle moves elsewhere in place of a
-// pass.
+// whether the space gives two eyes rather than one. Black may not pass, but has two idle moves, on the
+// outside liberties of the group.
 #pragma once
 
 #include <optional>
