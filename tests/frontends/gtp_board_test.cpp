@@ -162,8 +162,8 @@ TEST_F(Gtp, PrintsAPositionThatLoadsAgain) {
     expect_exchanges({
         {"komi 6.5"},
         {"play b C2"},
-        {"printsgf", AllOf(StartsWith("= (;GM[1]FF[4]\nSZ[4]\n"), HasSubstr("KM[5.5]"),
-                           EndsWith("PL[W]IL[bc]IL[ad]\n)"))},
+        {"printsgf",
+         AllOf(StartsWith("= (;GM[1]FF[4]\nSZ[4]\n"), HasSubstr("KM[5.5]"), EndsWith("PL[W]IL[bc][ad]\n)"))},
         {"printsgf /dev/full", "? cannot write '/dev/full'"},
         {"printsgf ko.sgf"},
         {"boardsize 9"},
