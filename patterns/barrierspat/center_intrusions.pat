@@ -1,0 +1,174 @@
+# How O can get in between and around X's stones, anywhere on the board. See edge_intrusions.pat.
+
+# ---- Pushing through ----
+
+Intrusion50: intrusion 20 mark(a)  # Push into a one-point jump.
+  ? P ?
+  X a X
+  ? x ?
+  if safe(Oa)
+
+Intrusion51: intrusion 30 mark(b)  # The block would be cut to pieces.
+  ? P ?
+  Y a Z
+  . b .
+  if safe(Oa) and break_through(Y, b, Z after Oa Xb) == WIN
+
+Intrusion52: intrusion 30 mark(c)  # With one side solid, push and cut on the other.
+  ? P ?
+  X a X
+  X b c
+  if safe(Oa) and not attack(c after Oa Xb Oc)
+
+Intrusion53: intrusion 30 mark(a)  # Push into a two-point jump.
+  ? P ? ?
+  X a . X
+  ? . ? ?
+  if libs(Oa) > 2
+
+Intrusion54: intrusion 30 mark(a)  # Diagonal move into a two-point jump.
+  P . ? ?
+  X a . X
+  ? . . ?
+  if safe(Oa)
+
+Intrusion55: intrusion 20 mark(a)  # Push at the waist of a knight's move.
+  X . ?
+  P a X
+  if safe(Oa)
+
+Intrusion56: intrusion 30 mark(b) mark(c)  # Push and cut it.
+  X b c
+  P a X
+  if safe(Oa) and not attack(c after Oa Xb Oc)
+
+Intrusion57: intrusion 30 mark(a)  # Come out on the other side of it.
+  X P ?
+  . a X
+  ? . ?
+  if safe(Oa)
+
+Intrusion58: intrusion 30 mark(a)  # Attach across a knight's move, with a stone to back the cut.
+  X a .
+  . b X
+  ? P ?
+  if safe(Oa) and attack(b after Oa Xb)
+
+Intrusion59: intrusion 30 mark(a)  # Into the eye of a diagonal jump.
+  X . ?
+  P a .
+  ? . X
+  if libs(Oa) > 2
+
+Intrusion60: intrusion 30 mark(a)  # The same by a diagonal move.
+  X . .
+  . a .
+  P . X
+  if libs(P) > 2
+
+Intrusion61: intrusion 30 mark(a)  # Push into a large knight's move.
+  X . . ?
+  ? a . X
+  ? P ? ?
+  if libs(Oa) > 2
+
+Intrusion62: intrusion 30 mark(a)  # Wedge into a jump, with a stone on the shoulder to link up with.
+  P . ?
+  X a X
+  ? . ?
+  if safe(Oa)
+
+# ---- Cutting ----
+
+Intrusion63: intrusion 30 mark(a)  # Cut.
+  P X
+  X a
+  if libs(Oa) > 1 and safe(Oa)
+
+Intrusion64: intrusion 30 mark(a)  # Atari from outside, then cut.
+  b Y a
+  ? P X
+  if libs(Y) == 3 and libs(Oa) > 1 and safe(Ob) and not attack(a after Ob Oa)
+  followup libs(P) > 2
+
+Intrusion65: intrusion 30 mark(a)  # Clamp a stone that is short of liberties.
+  ? . ?
+  P Y a
+  ? X ?
+  if libs(Y) == 2 and safe(Oa)
+
+# ---- Going round ----
+
+Intrusion66: intrusion 30 mark(a) anchor(P)  # Hane at the head, away from the edge.
+  P . ?
+  X a .
+  ? . ?
+  if libs(P) > 2 and safe(Oa)
+
+Intrusion67: intrusion 30 mark(a) anchor(P)  # Bend round the head.
+  O P
+  X a
+  ? x
+  if libs(Oa) > 2
+
+Intrusion68: intrusion 20 mark(a)  # Stretch ahead.
+  P a .
+  X . ?
+  if libs(Oa) > 3
+
+Intrusion69: intrusion 20 mark(a)  # Push along a wall.
+  X X ?
+  P a .
+  if libs(Oa) > 2
+
+Intrusion70: intrusion 30 mark(a)  # Jump ahead of a wall.
+  ? . . ?
+  P . a .
+  X . . ?
+  if libs(P) > 3
+
+Intrusion71: intrusion 20 mark(a)  # Knight's move round the head of a wall.
+  P . . ?
+  X . a .
+  ? ? . ?
+  if libs(P) > 3
+
+Intrusion72: intrusion 20 mark(a)  # Diagonal move past a stone.
+  P . X
+  . a .
+  ? . ?
+  if libs(P) > 2
+
+# ---- Into a framework ----
+
+Intrusion73: intrusion 30  # Jump into a three-point gap.
+  ? ? P ? ?
+  ? . . . ?
+  X . ! . X
+  ? . . . ?
+
+Intrusion74: intrusion 20  # Jump in past a stone.
+  ? P ? ?
+  . . . y
+  . ! . z
+  . . . w
+  if X_at(y, z, w) and libs(P) > 2
+
+Intrusion75: intrusion 20  # Jump in and touch a stone.
+  ? P ?
+  . . .
+  . ! X
+  . . ?
+  if libs(P) > 2
+
+Intrusion76: intrusion 20  # Knight's move in, past a stone.
+  P . ? ?
+  . . . y
+  . ! . z
+  ? . . ?
+  if X_at(y, z) and libs(P) > 3
+
+Intrusion77: intrusion 20 mark(a)  # Step through a gap of three points.
+  ? ? P ? ?
+  X . a . X
+  ? . . . ?
