@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/board/move_stack.h"
+#include "engine/board/strings.h"
 #include "engine/board/symmetry.h"
 #include "engine/board/vertex.h"
 #include "engine/interface/start_up.h"
@@ -87,6 +88,14 @@ PointList points_at(std::string_view vertices) {
     std::istringstream words{std::string(vertices)};
     for (std::string word; words >> word;) points.push_back(at(word));
     return points;
+}
+
+PointList all_strings() {
+    PointList strings;
+    for (Point pos : board_points()) {
+        if (board[pos] != EMPTY && string_origin(pos) == pos) strings.push_back(pos);
+    }
+    return strings;
 }
 
 std::string vertices_of(PointList points) {

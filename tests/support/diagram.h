@@ -2,13 +2,18 @@
 
 // Positions for tests and benchmarks.
 
+#include <ostream>
 #include <random>
 #include <string>
 #include <string_view>
 
+#include "engine/board/codes.h"
 #include "engine/board/game.h"
 
 namespace zorvik {
+
+/// Lets a failed expectation name a result.
+inline void PrintTo(result_code code, std::ostream* out) { *out << result_name(code); }
 
 /// Starts the engine with the default cache, level 10 and seed 1.
 void start_engine();
@@ -36,6 +41,9 @@ void play_moves(std::string_view vertices, Color first = BLACK);
 /// A vertex such as "D4" or "pass" as a point, and a list of them.
 Point at(std::string_view vertex);
 PointList points_at(std::string_view vertices);
+
+/// The origins of the strings on the board.
+PointList all_strings();
 
 /// The vertices of some points in board order, such as "C5 A1 B1".
 std::string vertices_of(PointList points);

@@ -1,0 +1,289 @@
+#include "engine/reading/tactics.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/board/move_stack.h"
+#include "engine/board/vertex.h"
+#include "engine/reading/depths.h"
+#include "engine/records/tactical_points.h"
+#include "tests/support/diagram.h"
+
+namespace zorvik {
+namespace {
+
+/// A result and the move that gets it; no move is named where several do.
+struct answer {
+    result_code code;
+    const char* move = nullptr;
+};
+
+struct tactical_problem {
+    const char* name;
+    const char* diagram;  ///< The lower left corner of a 9x9 board.
+    const char* target;
+    answer attack;
+    answer defense;
+    const char* black_just_played = "";
+};
+
+// White is in atari but for the ko at C1 and D1, which also decides about the three black stones.
+constexpr const char* KO_FOR_LIFE = R"(
+    X X X O O O .
+    O O O X X O O
+    . O . O X . O)";
+
+const tactical_problem PROBLEMS[] = {
+    {"a net where the ladder is broken",
+     R"(
+        . . . . . O O
+        . . . . . . O
+        . . . . . . .
+        . X . . . . .
+        . X O . . . .
+        . . X X . . .
+        . . . . . . .)",
+     "C3",
+     {WIN},
+     {WIN}},
+    {"snapback",
+     R"(
+        X X X . .
+        O O X O .
+        . . O O .)",
+     "A2",
+     {WIN, "B1"},
+     {WIN, "B1"}},
+    {"taking the stone would be a snapback",
+     R"(
+        X X X . .
+        O O X O .
+        . X O O .)",
+     "B1",
+     {FAILS},
+     {WIN}},
+    {"connect and die",
+     R"(
+        X X X X X . . .
+        X O O X X O O .
+        . X . O . O . .)",
+     "B2",
+     {WIN, "C1"},
+     {FAILS}},
+    {"a second-line stone is driven to the edge",
+     R"(
+        . . X . .
+        . X O . .
+        . . . . .)",
+     "C2",
+     {WIN, "D2"},
+     {WIN}},
+    {"crawling along the edge leads nowhere",
+     R"(
+        . X X X .
+        . X O X .
+        . . . . .)",
+     "C2",
+     {WIN, "C1"},
+     {FAILS}},
+    {"crawling to a friend",
+     R"(
+        . X X X O .
+        . X O X O .
+        . X . O O .)",
+     "C2",
+     {WIN, "C1"},
+     {WIN, "C1"}},
+    {"the atari needs a backfill first",
+     R"(
+        X X X X . .
+        O O O X O O
+        . O . . O .)",
+     "A2",
+     {WIN, "D1"},
+     {WIN, "D1"}},
+    {"saved by capturing a link of the chain",
+     R"(
+        . . O . .
+        . O X . .
+        X X O X .
+        . X . X .)",
+     "C2",
+     {WIN, "C1"},
+     {WIN, "D3"}},
+    {"three liberties on the second line",
+     R"(
+        . X X X X X .
+        . X O O O X .
+        . . . . . . .)",
+     "C2",
+     {WIN},
+     {FAILS}},
+    {"two eyes",
+     R"(
+        X X X X X
+        O O O O X
+        . O . O X)",
+     "A2",
+     {FAILS},
+     {FAILS}},
+    {"a stone in a ko",
+     R"(
+        . . X O .
+        . X O . O
+        . . X O .
+        . . . . .)",
+     "C3",
+     {KO_A, "D3"},
+     {WIN, "D3"}},
+    {"the attacker takes the ko first", KO_FOR_LIFE, "A2", {KO_A, "C1"}, {WIN, "F1"}},
+    {"the defender must find a threat first", KO_FOR_LIFE, "A2", {WIN, "A1"}, {KO_B, "D1"}, "C1"},
+    {"the attacker must find a threat first", KO_FOR_LIFE, "E1", {KO_B, "D1"}, {WIN, "A1"}, "C1"},
+};
+
+void expect_answer(result_code (*read)(Point, Point*), Point str, answer expected) {
+    Point move = NO_MOVE;
+    EXPECT_EQ(read(str, &move), expected.code);
+    if (expected.move) {
+        EXPECT_EQ(location_string(move), expected.move);
+    }
+}
+
+TEST(Tactics, SolvesTheClassicProblemsForEitherSide) {
+    for (const tactical_problem& problem : PROBLEMS) {
+        SCOPED_TRACE(problem.name);
+        set_up_board(problem.diagram, 9);
+        play_moves(problem.black_just_played);
+        expect_answer(attack, at(problem.target), problem.attack);
+        expect_answer(find_defense, at(problem.target), problem.defense);
+    }
+}
+
+void set_up_ladder(const char* breakers) {
+    new_board(19);
+    place_stones(WHITE, "K10");
+    place_stones(BLACK, "J10 K11 L9");
+    place_stones(WHITE, breakers);
+}
+
+TEST(Tactics, LadderRunsAwayFromItsBreaker) {
+    const std::pair<const char*, answer> cases[] = {
+        {"D4", {WIN, "K9"}}, {"Q16", {WIN, "L10"}}, {"D4 Q16", {FAILS}}};
+    for (const auto& [breakers, expected] : cases) {
+        SCOPED_TRACE(breakers);
+        set_up_ladder(breakers);
+        expect_answer(simple_ladder, at("K10"), expected);
+        EXPECT_EQ(attack(at("K10")), expected.code);
+    }
+}
+
+TEST(Tactics, RestrictedLadderAvoidsForbiddenPoints) {
+    set_up_ladder("D4 Q16");
+    Point move = NO_MOVE;
+    EXPECT_EQ(restricted_attack2(at("K10"), &move, {}), FAILS);
+    EXPECT_EQ(restricted_attack2(at("K10"), &move, points_at("K9")), WIN);
+    EXPECT_EQ(move, at("L10"));
+}
+
+TEST(Tactics, FewerLibertiesCountAsSafeDeepInTheSearch) {
+    const char* const four_liberties = R"(
+        . X X X X X X
+        . X O O O O X
+        . X . . . . X)";
+    set_up_board(four_liberties, 9);
+    EXPECT_EQ(attack(at("C2")), WIN);
+
+    const DeeperReading shallower(-fourlib_depth - 1);
+    Point move = at("A1");
+    EXPECT_EQ(attack(at("C2"), &move), FAILS);
+    EXPECT_EQ(move, at("A1"));
+    EXPECT_EQ(find_defense(at("C2"), &move), WIN);
+    EXPECT_EQ(move, NO_MOVE);
+}
+
+TEST(Tactics, SafeMoveFollowsTheGame) {
+    set_up_board(KO_FOR_LIFE, 9);
+    EXPECT_EQ(safe_move(at("A1"), BLACK), FAILS);
+    EXPECT_EQ(safe_move(at("F1"), BLACK), FAILS);
+    EXPECT_EQ(safe_move(at("C1"), BLACK), KO_A);
+    play_moves("C1");
+    EXPECT_EQ(safe_move(at("A1"), BLACK), WIN);
+    EXPECT_EQ(safe_move(at("D1"), WHITE), KO_B);
+}
+
+TEST(Tactics, DoubleAtariCapturesOneOfTwoSafeStones) {
+    set_up_board(R"(
+        . . O . . . . . .
+        . . . . . . . . .
+        . . . . X . . . .
+        . O . X O . . O .
+        . . X O a . . . .
+        . . . . . . . . .
+        . O . . . . O . .
+        . . . . O . . . .
+        . . . . . . . . .)");
+    const Point left = at("D5");
+    const Point right = at("E6");
+    ASSERT_EQ(attack(left), FAILS);
+    ASSERT_EQ(attack(right), FAILS);
+    EXPECT_EQ(attack_either(left, right), WIN);
+    EXPECT_EQ(attack_either(left, at("H6")), FAILS);
+    EXPECT_EQ(defend_both(left, right), WIN);
+
+    play_moves("E5");
+    EXPECT_EQ(defend_both(left, right), FAILS);
+}
+
+TEST(Tactics, BreakThroughDependsOnWhatStandsAroundTheWall) {
+    const char* const wall = R"(
+        . . . O . . .
+        . . O X O . .
+        . . . X . . .
+        . . . X . . .
+        . . . . . . .)";
+    struct surroundings {
+        const char* black;
+        const char* white;
+        result_code expected;
+    };
+    const surroundings cases[] = {
+        {"", "B5 C6 E6 F5", FAILS},
+        {"B6 C7", "B3 B4 D6 E6 F5 F4", PARTIAL_BREAK_THROUGH},
+        {"B4 D6", "", WIN},
+    };
+    for (const auto& [black, white, expected] : cases) {
+        set_up_board(wall, 13);
+        place_stones(BLACK, black);
+        place_stones(WHITE, white);
+        EXPECT_EQ(break_through(at("C4"), at("D5"), at("E4")), expected) << black << " / " << white;
+    }
+}
+
+TEST(Tactics, ThreatsAreMovesAfterWhichTheStringFalls) {
+    set_up_ladder("D4 Q16");
+    TacticalPoints moves{};
+    TacticalCodes codes{};
+    const int count = attack_threats(at("K10"), moves, codes);
+    EXPECT_EQ(move_list_lookup(at("K9"), moves, codes), WIN);
+    EXPECT_EQ(move_list_lookup(at("L11"), moves, codes), WIN);
+    for (int k = 0; k < count; k++) {
+        const TriedMove threat(moves[k], BLACK, "threat");
+        EXPECT_EQ(attack(at("K10")), codes[k]);
+    }
+
+    set_up_ladder("");
+    EXPECT_EQ(attack_threats(at("K10"), moves, codes), 0);
+}
+
+TEST(TacticalPoints, KeepTheBestMovesAndTheMoreCautiousCode) {
+    std::array<Point, 3> moves{};
+    std::array<result_code, 3> codes{};
+    const std::pair<Point, result_code> entries[] = {{21, KO_B}, {22, WIN}, {23, KO_A}, {24, KO_B},
+                                                     {25, WIN},  {23, WIN}, {22, KO_A}};
+    for (const auto& [move, code] : entries) move_list_set_code(move, code, moves, codes);
+    EXPECT_EQ(moves, (std::array{25, 22, 23}));
+    EXPECT_EQ(codes, (std::array{WIN, KO_A, KO_A}));
+    EXPECT_EQ(move_list_lookup(21, moves, codes), FAILS);
+}
+
+}  // namespace
+}  // namespace zorvik
