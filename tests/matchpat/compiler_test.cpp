@@ -1,0 +1,158 @@
+#include <gmock/gmock.h>
+
+#include "tests/support/pattern_text.h"
+#include "tools/pattern_compiler/compile.h"
+
+namespace zorvik {
+namespace {
+
+using namespace pattern_compiler;
+using testing::HasSubstr;
+
+/// In the tables below a slash starts a new line.
+std::string lines_of(std::string text) {
+    std::ranges::replace(text, '/', '\n');
+    return text;
+}
+
+TEST(PatternCompiler, LaysOutACutPattern) {
+    const TextDatabase text(
+        "conn", lines_of("CB1b: cut anchor(P) / ? P . / X * O / ? Q . / if not connect(P, Q after X*)"));
+    ASSERT_EQ(text.compiled.size(), 1U);
+    const pattern& record = text.database.patterns[0];
+    EXPECT_EQ(record.grid_and_mask[0], 0x003CFC3CU);
+    EXPECT_EQ(record.grid_value[0], 0x00108410U);
+    EXPECT_EQ(record.grid_and_mask[2], 0xFCF00000U);
+    EXPECT_EQ(record.grid_value[2], 0x48100000U);
+    EXPECT_EQ(std::tuple(record.mini, record.minj, record.maxi, record.maxj), std::tuple(0, -1, 2, 1));
+    std::vector<pattern_point> listed;
+    for (const pattern_element& element : record.patn) listed.push_back(unpack_offset(element.offset));
+    EXPECT_EQ(listed, (std::vector<pattern_point>{{1, -1}, {2, 0}, {2, 1}}));
+}
+
+TEST(PatternCompiler, ListsBarriersThenMarksFirst) {
+    const TextDatabase text("barrierspat", lines_of("Wall: O_barrier wall(a) / O ! a O / X . . ."));
+    EXPECT_EQ(text.database.patterns[0].patn[0].att, ELEMENT_BARRIER);
+    EXPECT_EQ(text.database.patterns[0].patn[1].att, ELEMENT_MARK);
+}
+
+TEST(PatternCompiler, PricesConstraints) {
+    const std::tuple<const char*, const char*, float> cases[] = {
+        {"pat", "marginal_eye(*) and proper_eye(a) and proper_eye(b) and not attack(P after X*)", 0.2356F},
+        {"pat", "dead(Q) and not dead(P) and disconnect(*, Q after O*) and not attack(Q after O* Oa)",
+         3.832F},
+        {"pat", "attack_either(a, P after X* Oa) or attack(Q after X* Oa)", 3.6F},
+        {"pat", "O_moyo(a) and X_moyo(b) and attack(Y after O*)", 0.376F},
+        {"pat", "not proper_eye(a) and not captures(O*) and not captures(X*)", 0.0292F},
+        {"pat", "not scoring", 0.0F},
+        {"owl_defendpat", "not (goal(P) and goal(Q) or disconnect(P, Q after O*))", 3.616F},
+        {"owl_defendpat", "escape(a, b, p) > 0", 0.0196F},
+        {"owl_defendpat", "lunch_eyes(Y) and lunch_eyes(Z) and not defend_both(Y, Z after O*)", 1.16F},
+        {"owl_defendpat", "O_at(a, b, p) and lunch_eyes(Y) and not defend(Y after O* Oa)", 0.4F},
+        {"owl_attackpat", "libs(Y) == 2 and libs(P) > 1 and libs(O*) > 1", 0.034F},
+        {"owl_attackpat", "1", 1.0F},
+    };
+    for (const auto& [database, constraint, cost] : cases) {
+        const std::string value = std::string_view(database) == "pat" ? "" : "50";
+        const TextDatabase text(database,
+                                lines_of("Name: " + value + "/ P * a Q / Y b p Z / if " + constraint));
+        ASSERT_THAT(text.diagnostics.errors(), testing::IsEmpty());
+        EXPECT_NEAR(text.database.patterns[0].match_cost, cost, 1e-5) << constraint;
+    }
+}
+
+TEST(PatternCompiler, FindsTheSymmetryOfShapeMoveAndConstraint) {
+    const std::tuple<const char*, const char*, int> cases[] = {
+        {"pat", "/ ? O ? / O * O / ? O ?", 1},
+        {"pat", "/ O * O", 2},
+        {"pat", "/ O * O / -----", 4},
+        {"pat", "/ O . * O", 4},
+        {"conn", "connect / O . / . . / . O", HALF_TURN_SYMMETRIC},
+        {"pat", "/ Y * / O Z / if libs(Y) > 1 and libs(Z) > 1 and attack_either(Y, Z after O*)", 4},
+        {"pat", "/ Y * / O Z / if libs(Y) > 1", 8},
+        {"pat", "/ Y * / O Z / do threatens(Y)", 8},
+        {"barrierspat", "O_barrier / O : O", 2},
+        {"barrierspat", "intrusion 30 / O ! O", 4},
+    };
+    for (const auto& [database, text, count] : cases) {
+        const TextDatabase patterns(database, lines_of(std::string("Name: ") + text));
+        ASSERT_THAT(patterns.diagnostics.errors(), testing::IsEmpty());
+        EXPECT_EQ(patterns.database.patterns[0].transform_count, count) << text;
+    }
+}
+
+TEST(PatternCompiler, TranslatesSequencesAndChoices) {
+    Diagnostics diagnostics;
+    const std::string text =
+        "Name: / * a / p X / if O_at(p) and libs(p) > 1 / or not attack(a after X* Xa)"
+        "/ do if weak(X) then replace(a, p) else antisuji(*)";
+    const std::string code =
+        compile_database(split_lines("text", lines_of(text)), *find_dialect("pat"), diagnostics).code;
+    EXPECT_THAT(diagnostics.errors(), testing::IsEmpty());
+    EXPECT_THAT(
+        code,
+        HasSubstr(
+            "(not play_attack_defend_n(other, true, {move, PASS_MOVE, transformed_point(move, 721, t)}"));
+    EXPECT_THAT(code,
+                HasSubstr("(transformed_point(move, 685, t), move); } } else { add_antisuji_move(move); }"));
+}
+
+TEST(PatternCompiler, RefusesByLineWhatWouldGoWrongInPlay) {
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"pat", "AB: / O * / AB: / X *", "3: the name AB is taken"},
+        {"pat", "AB: cut / O * X / CD: cut shape=1 / X / * / O", "3: CD repeats AB"},
+        {"pat", "AB: / | O X / | X * / ---- / CD: / | X * / | O X / ----", "5: no legal position"},
+        {"pat", "AB: / O * / . . .", "3: this row differs"},
+        {"pat", "AB: / O * a a", "2: `a` stands twice"},
+        {"pat", "AB: / O .", "1: AB needs a move"},
+        {"pat", "AB: / o *", "1: AB has no stone"},
+        {"pat", "AB: / O * O / if libs(O) > 1", "3: `O` names no single point"},
+        {"pat", "AB: / O * p / if O_at(p) or libs(p) > 1", "3: `libs` needs a stone at `p`"},
+        {"pat", "AB: / O * p / if safe(Xp)", "3: `safe` needs an empty point"},
+        {"pat", "AB: / O * a / if attack(a after O*)", "3: `attack` asks about `a`"},
+        {"pat", "AB: / O * a / if connect(O, a after O* Xa)", "3: `connect` needs stones of one colour"},
+        {"pat", "AB: / O * a / if attack(a after * a)", "3: say who plays `*`"},
+        {"pat", "AB: / O * / if libs(O)", "3: `libs` gives a number"},
+        {"pat", "AB: / O * / if (weak(O) and", "3: the clause ends too early"},
+        {"pat", "AB: / O * / if goal(O)", "3: `goal` is not allowed"},
+        {"pat", "AB: escape / O *", "1: `escape` means nothing"},
+        {"owl_defendpat", "AB: 50 / X *", "1: AB has no point for a stone of the goal"},
+        {"owl_attackpat", "AB: 50 combination / X *", "1: AB needs one target"},
+        {"barrierspat", "AB: intrusion 30 / O :", "1: AB has a kind of mark"},
+        {"joseki", "J1: D4 D4", "1: `D4` is not a legal move"},
+        {"joseki", "J1: D4 F3[standard] / J2: D4 C6[minor]", "2: C6 repeats"},
+        {"joseki", "J1: D4 F3[standard area=E5]", "1: the area of F3"},
+        {"joseki", "J1: D4 F3[standard if O_at(K10)]", "1: `K10` names no single point"},
+        {"fuseki9", "A2 - B1 : A1=1", "1: `A1` is not a legal move"},
+        {"fuseki9", "C3 : E5=1 / G7 : E5=1", "2: this position repeats"},
+        {"fuseki9", ": C3=2 G7=1", "1: two replies are the same"},
+    };
+    for (const auto& [database, text, message] : cases) {
+        Diagnostics diagnostics;
+        compile_database(split_lines("text", lines_of(text)), *find_dialect(database), diagnostics);
+        EXPECT_THAT(diagnostics.errors(), testing::ElementsAre(HasSubstr(std::string("text:") + message)))
+            << text;
+    }
+}
+
+TEST(PatternCompiler, RefusesStateMachinesThatOutgrowTheMatcher) {
+    // Each pattern looks at one far point of its own, so any set of them can fit together.
+    std::string independent;
+    for (int k = 0; k < 20; k++) {
+        std::string cells = std::string(20, '?') + "??X*?" + std::string(15, '?') + ".....";
+        cells[k] = 'o';
+        independent += "Name" + std::to_string(k) + ":\n";
+        for (size_t row = 0; row < cells.size(); row += 5) independent += cells.substr(row, 5) + "\n";
+    }
+    const TextDatabase vague("aa_attackpat", independent);
+    EXPECT_THAT(vague.diagnostics.errors(), testing::ElementsAre(HasSubstr("beyond 16 bits")));
+
+    std::string same_shape;
+    for (int k = 0; k < 25; k++)
+        same_shape += "Name" + std::to_string(k) + ":\nX *\nif libs(X) == " + std::to_string(k) + "\n";
+    EXPECT_THAT(TextDatabase("aa_attackpat", same_shape).diagnostics.errors(),
+                testing::ElementsAre(HasSubstr("too many")));
+}
+
+}  // namespace
+}  // namespace zorvik
