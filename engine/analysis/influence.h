@@ -131,6 +131,9 @@ enum escape_grade : signed char { NO_ESCAPE = 0, ESCAPE_TO_OPEN = 1, ESCAPE_TO_A
 PointMarks compute_escape_influence(Color color, const PointMarks& safe_stones,
                                     const PointMarks* inhibited = nullptr);
 
+/// For the constraints of patterns: whether the record under computation counts the stone as captured.
+bool counts_as_prisoner(Point pos);
+
 /// For the actions of patterns: `pos` cannot be territory of `colors` (WHITE, BLACK or, for both, GRAY).
 void mark_non_territory(Point pos, Color colors);
 

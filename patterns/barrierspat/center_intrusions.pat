@@ -6,19 +6,19 @@ Intrusion50: intrusion 20 mark(a)  # Push into a one-point jump.
   ? P ?
   X a X
   ? x ?
-  if safe(Oa)
+  if libs(Oa) > 2
 
 Intrusion51: intrusion 30 mark(b)  # The block would be cut to pieces.
   ? P ?
   Y a Z
   . b .
-  if safe(Oa) and break_through(Y, b, Z after Oa Xb) == WIN
+  if libs(Oa) > 2 and break_through(Y, b, Z after Oa Xb) == WIN
 
 Intrusion52: intrusion 30 mark(c)  # With one side solid, push and cut on the other.
   ? P ?
   X a X
   X b c
-  if safe(Oa) and not attack(c after Oa Xb Oc)
+  if libs(Oa) > 2 and not attack(c after Oa Xb Oc)
 
 Intrusion53: intrusion 30 mark(a)  # Push into a two-point jump.
   ? P ? ?
@@ -30,29 +30,29 @@ Intrusion54: intrusion 30 mark(a)  # Diagonal move into a two-point jump.
   P . ? ?
   X a . X
   ? . . ?
-  if safe(Oa)
+  if libs(P) > 2 and libs(Oa) > 2
 
 Intrusion55: intrusion 20 mark(a)  # Push at the waist of a knight's move.
   X . ?
   P a X
-  if safe(Oa)
+  if libs(Oa) > 2
 
 Intrusion56: intrusion 30 mark(b) mark(c)  # Push and cut it.
   X b c
   P a X
-  if safe(Oa) and not attack(c after Oa Xb Oc)
+  if libs(Oa) > 2 and not attack(c after Oa Xb Oc)
 
 Intrusion57: intrusion 30 mark(a)  # Come out on the other side of it.
   X P ?
   . a X
   ? . ?
-  if safe(Oa)
+  if libs(Oa) > 2
 
 Intrusion58: intrusion 30 mark(a)  # Attach across a knight's move, with a stone to back the cut.
   X a .
   . b X
   ? P ?
-  if safe(Oa) and attack(b after Oa Xb)
+  if libs(P) > 3 and attack(b after Oa Xb)
 
 Intrusion59: intrusion 30 mark(a)  # Into the eye of a diagonal jump.
   X . ?
@@ -76,7 +76,7 @@ Intrusion62: intrusion 30 mark(a)  # Wedge into a jump, with a stone on the shou
   P . ?
   X a X
   ? . ?
-  if safe(Oa)
+  if libs(P) > 2 and safe(Oa)
 
 # ---- Cutting ----
 
@@ -88,7 +88,7 @@ Intrusion63: intrusion 30 mark(a)  # Cut.
 Intrusion64: intrusion 30 mark(a)  # Atari from outside, then cut.
   b Y a
   ? P X
-  if libs(Y) == 3 and libs(Oa) > 1 and safe(Ob) and not attack(a after Ob Oa)
+  if libs(Y) == 3 and libs(Oa) > 1 and libs(Ob) > 2 and not attack(a after Ob Oa)
   followup libs(P) > 2
 
 Intrusion65: intrusion 30 mark(a)  # Clamp a stone that is short of liberties.
@@ -103,7 +103,7 @@ Intrusion66: intrusion 30 mark(a) anchor(P)  # Hane at the head, away from the e
   P . ?
   X a .
   ? . ?
-  if libs(P) > 2 and safe(Oa)
+  if libs(P) > 2 and libs(Oa) > 2
 
 Intrusion67: intrusion 30 mark(a) anchor(P)  # Bend round the head.
   O P

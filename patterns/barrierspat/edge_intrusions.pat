@@ -18,21 +18,21 @@ Intrusion2: intrusion 20 mark(a)  # Push under a stone on the second line.
   ? X ?
   P a x
   -----
-  if safe(Oa)
+  if libs(Oa) > 2
   followup libs(P) > 2
 
 Intrusion3: intrusion 30 mark(b)  # The push cannot be blocked.
   ? X . ?
   P a b .
   -------
-  if safe(Oa) and attack(b after Oa Xb)
+  if libs(Oa) > 2 and attack(b after Oa Xb)
   followup libs(P) > 2
 
 Intrusion4: intrusion 20 mark(a)  # Crawl on past the last stone.
   X . ?
   P a .
   -----
-  if safe(Oa)
+  if libs(Oa) > 2
   followup libs(P) > 2
 
 Intrusion5: intrusion 30 mark(a)  # Hane up to the second line.
@@ -75,7 +75,7 @@ Intrusion10: intrusion 20 mark(a)  # Push up between two stones on the second li
   X a X
   ? P ?
   -----
-  if safe(Oa)
+  if libs(Oa) > 2
   followup libs(P) > 2
 
 # ---- From the second line ----
@@ -84,15 +84,13 @@ Intrusion11: intrusion 20 mark(a) anchor(P)  # Hane on the first line.
   P X ?
   o a x
   -----
-  if safe(Oa)
-  followup libs(P) > 2
+  if libs(P) > 2 and libs(Oa) > 1
 
 Intrusion12: intrusion 30 mark(b) anchor(P)  # The hane cannot be blocked.
   P Y . ?
   o a b .
   -------
-  if libs(Y) <= 3 and safe(Oa) and attack(Y after Oa Xb)
-  followup libs(P) > 2
+  if libs(Y) <= 3 and libs(P) > 2 and libs(Oa) > 1 and attack(Y after Oa Xb)
 
 Intrusion13: intrusion 30  # The monkey jump.
   ? y z w ?
@@ -119,14 +117,14 @@ Intrusion16: intrusion 20 mark(a)  # Diagonal move under a stone two points away
   P . X
   . a .
   -----
-  if safe(Oa)
+  if libs(P) > 2
 
 Intrusion17: intrusion 30 mark(a)  # Crawl.
   ? X ?
   P a x
   ? . ?
   -----
-  if safe(Oa)
+  if libs(Oa) > 2
   followup libs(P) > 2
 
 Intrusion18: intrusion 30 mark(b)  # The crawl cannot be blocked.
@@ -134,7 +132,7 @@ Intrusion18: intrusion 30 mark(b)  # The crawl cannot be blocked.
   P a b .
   ? . . .
   -------
-  if safe(Oa) and not attack(c after Oa Xb Oc)
+  if libs(Oa) > 2 and not attack(c after Oa Xb Oc)
   followup libs(P) > 2
 
 Intrusion19: intrusion 30 mark(a)  # Crawl out ahead of the last stone.
@@ -142,7 +140,7 @@ Intrusion19: intrusion 30 mark(a)  # Crawl out ahead of the last stone.
   P a .
   ? . .
   -----
-  if safe(Oa)
+  if libs(Oa) > 2
 
 Intrusion20: intrusion 30 mark(a)  # Hane up to the third line.
   ? x ?
@@ -150,8 +148,7 @@ Intrusion20: intrusion 30 mark(a)  # Hane up to the third line.
   P . .
   ? . ?
   -----
-  if safe(Oa)
-  followup libs(P) > 2
+  if libs(P) > 2 and libs(Oa) > 2
 
 Intrusion21: intrusion 30  # Jump along the second line, under the fourth.
   y z w v
@@ -166,7 +163,7 @@ Intrusion22: intrusion 30 mark(a)  # Jump out ahead of a stone on the third line
   P . a .
   . . . .
   -------
-  if safe(Oa)
+  if libs(P) > 2
 
 Intrusion23: intrusion 30  # Diagonal move up to the third line.
   y z w
@@ -185,18 +182,18 @@ Intrusion24: intrusion 20  # Knight's move up to the third line.
   if X_at(y, z, w) and libs(P) > 3
 
 Intrusion25: intrusion 30 mark(a) anchor(P)  # Clamp, and link up underneath.
-  ? X ? ?
-  P X a x
-  . b . .
+  ? X . ?
+  P X a .
+  . . . .
   -------
-  if libs(P) > 2 and safe(Oa) and attack(b after Oa Xb)
+  if libs(P) > 3 and libs(Oa) > 2
 
 Intrusion26: intrusion 30 mark(a)  # Attach under the third line from one point away.
   ? . X ?
   P b a .
   . . . .
   -------
-  if safe(Oa) and attack(b after Oa Xb)
+  if libs(P) > 2 and attack(b after Oa Xb)
 
 Intrusion27: intrusion 20 mark(a)  # Atari a stone on the first line from the inside, with a stone above to help.
   ? P x
@@ -214,7 +211,7 @@ Intrusion29: intrusion 20 mark(a)  # Step in on top of a stone on the first line
   P a x
   ? X ?
   -----
-  if safe(Oa)
+  if libs(Oa) > 2
   followup libs(P) > 2
 
 # ---- From the third line ----
@@ -224,16 +221,14 @@ Intrusion30: intrusion 30 mark(a) anchor(P)  # Hane on the second line.
   o a x
   ? . ?
   -----
-  if safe(Oa)
-  followup libs(P) > 2
+  if libs(P) > 2 and libs(Oa) > 2
 
 Intrusion31: intrusion 30 mark(b) anchor(P)  # The hane cannot be blocked.
-  P Y c ?
+  P Y . ?
   o a b .
   ? . . .
   -------
-  if libs(Y) <= 3 and safe(Oa) and attack_either(Y, b after Oa Xb)
-  followup libs(P) > 2
+  if libs(Y) == 2 and libs(P) > 2 and libs(Oa) > 2
 
 Intrusion32: intrusion 20 anchor(P)  # After the hane on the second line comes the one on the first.
   P X x ?
@@ -248,7 +243,7 @@ Intrusion33: intrusion 30 mark(a)  # The knight's slide.
   . . a .
   ? . . .
   -------
-  if X_at(y, z, w) and safe(Oa)
+  if X_at(y, z, w) and libs(P) > 2
 
 Intrusion34: intrusion 20  # The large knight's slide, under the fourth line.
   ? y z w ?
@@ -328,8 +323,7 @@ Intrusion43: intrusion 30 mark(a) anchor(P)  # Hane on the third line.
   ? . ?
   ? . ?
   -----
-  if safe(Oa)
-  followup libs(P) > 2
+  if libs(P) > 2 and libs(Oa) > 2
 
 Intrusion44: intrusion 20  # Knight's move down to the third line.
   P . y z

@@ -56,7 +56,7 @@ Nonterritory8: non_territory
   O ? ?
   b Y O
   Z a X
-  if not same_string(Y, Z) and not false_eye_territory(a) and safe(Ob)
+  if not same_string(Y, Z) and not false_eye_territory(a) and libs(Ob) > 1
   do X_non_territory(a)
 
 Nonterritory9: non_territory  # The two diagonals are opposite.
@@ -64,13 +64,13 @@ Nonterritory9: non_territory  # The two diagonals are opposite.
   b Y ?
   Z a X
   ? X O
-  if not same_string(Y, Z) and not false_eye_territory(a) and safe(Ob)
+  if not same_string(Y, Z) and not false_eye_territory(a) and libs(Ob) > 1
   do X_non_territory(a)
 
 Nonterritory10: non_territory  # From the side.
   O b Y O
   ? Z a X
-  if not same_string(Y, Z) and not false_eye_territory(a) and safe(Ob)
+  if not same_string(Y, Z) and not false_eye_territory(a) and libs(Ob) > 1
   do X_non_territory(a)
 
 Nonterritory11: non_territory  # On the edge, from above.
@@ -78,14 +78,14 @@ Nonterritory11: non_territory  # On the edge, from above.
   b Y ?
   Z a X
   -----
-  if not same_string(Y, Z) and not false_eye_territory(a) and safe(Ob)
+  if not same_string(Y, Z) and not false_eye_territory(a) and libs(Ob) > 1
   do X_non_territory(a)
 
 Nonterritory12: non_territory  # On the edge, from the side.
   O b Y ?
   ? Z a x
   -------
-  if not same_string(Y, Z) and not false_eye_territory(a) and safe(Ob)
+  if not same_string(Y, Z) and not false_eye_territory(a) and libs(Ob) > 1
   do X_non_territory(a)
 
 # ---- Neutral points: the side with more stones around one does not own it ----
@@ -157,7 +157,7 @@ Nonterritory23: non_territory  # The cutting stone itself is yet to come, by fil
 Nonterritory24: non_territory
   O b Y
   ? Z a
-  if not same_string(Y, Z) and libs(Oa) > 1 and safe(Ob) and not attack(a after Ob Oa)
+  if libs(Z) <= 3 and not same_string(Y, Z) and libs(Oa) > 1 and libs(Ob) > 1 and not attack(a after Ob Oa)
   do X_non_territory(a)
 
 # ---- Connections against atari ----
@@ -165,49 +165,49 @@ Nonterritory24: non_territory
 Nonterritory25: non_territory  # The atari is round the corner from the connection.
   X b ?
   ? Q a
-  if libs(Q) == 2 and libs(Oa) > 3 and safe(Xb)
+  if libs(Q) == 2 and libs(Oa) > 3 and libs(Xb) > 1
   do O_non_territory(a)
 
 Nonterritory26: non_territory  # The atari comes from the side.
   X ? P
   b Q a
-  if libs(Q) == 2 and not same_string(P, Q) and safe(Xb)
+  if libs(Q) == 2 and not same_string(P, Q) and libs(Xb) > 1
   do O_non_territory(a)
 
 Nonterritory27: non_territory
   O ? Y
   b Z a
-  if libs(Z) == 2 and not same_string(Y, Z) and safe(Ob)
+  if libs(Z) == 2 and not same_string(Y, Z) and libs(Ob) > 1
   do X_non_territory(a)
 
 Nonterritory28: non_territory  # From straight ahead.
   X b Q a
-  if libs(Q) == 2 and libs(Oa) > 3 and safe(Xb)
+  if libs(Q) == 2 and libs(Oa) > 3 and libs(Xb) > 1
   do O_non_territory(a)
 
 Nonterritory29: non_territory
   O b Z a
-  if libs(Z) == 2 and libs(Xa) > 2 and safe(Ob)
+  if libs(Z) == 2 and libs(Xa) > 2 and libs(Ob) > 1
   do X_non_territory(a)
 
 Nonterritory30: non_territory  # The connection is across a one-point jump.
   b ? ?
   Q a P
   X ? ?
-  if libs(Q) == 2 and not same_string(P, Q) and safe(Xb)
+  if libs(Q) == 2 and not same_string(P, Q) and libs(Xb) > 1
   do O_non_territory(a)
 
 Nonterritory31: non_territory
   b ? ?
   Z a Y
   O ? ?
-  if libs(Z) == 2 and not same_string(Y, Z) and safe(Ob)
+  if libs(Z) == 2 and not same_string(Y, Z) and libs(Ob) > 1
   do X_non_territory(a)
 
 Nonterritory32: non_territory  # Round the corner, as for O above.
   O b ?
   ? Z a
-  if libs(Z) == 2 and libs(Xa) > 2 and safe(Ob)
+  if libs(Z) == 2 and libs(Xa) > 2 and libs(Ob) > 1
   do X_non_territory(a)
 
 Nonterritory33: non_territory  # Two neutral liberties and the connection.
@@ -240,7 +240,7 @@ Nonterritory37: non_territory  # After a push into a jump.
   ? O ?
   X a X
   ? b ?
-  if safe(Oa)
+  if libs(Oa) > 2
   do X_non_territory(b)
 
 Nonterritory38: non_territory  # After a push into a bend.
@@ -254,7 +254,7 @@ Nonterritory39: non_territory  # After a push along the first line.
   ? X ?
   O a b
   -----
-  if safe(Oa)
+  if libs(Oa) > 2
   do X_non_territory(b)
 
 Nonterritory40: non_territory  # After a push along a wall, which has to bend.
@@ -264,10 +264,10 @@ Nonterritory40: non_territory  # After a push along a wall, which has to bend.
   do X_non_territory(b)
 
 Nonterritory41: non_territory  # After the hane on the first line.
-  O X ?
+  P X ?
   o a b
   -----
-  if safe(Oa)
+  if libs(P) > 2 and libs(Oa) > 1
   do X_non_territory(a, b)
 
 Nonterritory42: non_territory  # After a crawl on the second line, the block and the point below it.
@@ -275,22 +275,22 @@ Nonterritory42: non_territory  # After a crawl on the second line, the block and
   O a b
   ? . c
   -----
-  if safe(Oa)
+  if libs(Oa) > 2
   do X_non_territory(b, c)
 
 Nonterritory43: non_territory  # After the hane on the second line.
-  O X ?
+  P X ?
   o a b
   ? . c
   -----
-  if safe(Oa)
+  if libs(P) > 2 and libs(Oa) > 2
   do X_non_territory(b, c)
 
 Nonterritory44: non_territory  # After the diagonal move to the first line.
-  O c X
+  P c X
   . a b
   -----
-  if safe(Oa)
+  if libs(P) > 2 and libs(Oa) > 2
   do X_non_territory(a, b, c)
 
 Nonterritory45: non_territory  # After a push into a two-point jump.
@@ -303,25 +303,25 @@ Nonterritory45: non_territory  # After a push into a two-point jump.
 # ---- And the connections that those blocks need ----
 
 Nonterritory46: non_territory  # Hane, block, connect, connect.
-  O X c ?
+  P X c ?
   d a b .
   -------
-  if safe(Oa) and not attack(c after Oa Xb Od Oc)
+  if libs(P) > 2 and not attack(c after Oa Xb Od Oc)
   do X_non_territory(c)
 
 Nonterritory47: non_territory  # The same on the second line.
-  O X c ?
+  P X c ?
   d a b .
   ? . . ?
   -------
-  if safe(Oa) and not attack(c after Oa Xb Od Oc)
+  if libs(P) > 2 and not attack(c after Oa Xb Od Oc)
   do X_non_territory(c)
 
 Nonterritory48: non_territory  # Push, block, connect.
   ? X c ?
   O a b .
   -------
-  if safe(Oa) and not attack(c after Oa Xb Oc)
+  if libs(Oa) > 2 and not attack(c after Oa Xb Oc)
   do X_non_territory(c)
 
 Nonterritory49: non_territory  # O's own block of a hane needs one too.
@@ -361,7 +361,7 @@ Nonterritory53: non_territory  # On the second line, O ataris from outside and X
   b Z a
   ? . ?
   -----
-  if libs(Z) == 3 and not same_string(Y, Z) and safe(Ob)
+  if libs(Z) == 3 and not same_string(Y, Z) and libs(Ob) > 2
   do X_non_territory(a)
 
 Nonterritory54: non_territory  # A diagonal move to the first line must be connected in the end.
@@ -375,14 +375,14 @@ Nonterritory55: non_territory
   O b Y
   c Z a
   -----
-  if libs(Z) == 3 and not same_string(Y, Z) and safe(Ob)
+  if libs(Z) == 3 and not same_string(Y, Z) and libs(Ob) > 1
   do X_non_territory(a)
 
 Nonterritory56: non_territory  # A jump on the first line is pushed at and connected.
   O c ?
   Z a Y
   -----
-  if not same_string(Y, Z) and safe(Oc)
+  if not same_string(Y, Z) and libs(Oc) > 1
   do X_non_territory(a)
 
 Nonterritory57: non_territory  # A peep at a jump is answered by connecting.
@@ -407,24 +407,24 @@ Nonterritory59: non_territory  # O's own, if X stands at both ends.
 
 Nonterritory60: non_territory unchecked  # A neighbour that can be ataried forces the capture.
   b P Y a
-  if libs(Y) == 1 and libs(P) == 2 and safe(Xb)
+  if libs(Y) == 1 and libs(P) == 2 and prisoner(Y) and libs(Xb) > 1
   do O_non_territory(a)
 
 Nonterritory61: non_territory unchecked
   b Y P a
-  if libs(P) == 1 and libs(Y) == 2 and safe(Ob)
+  if libs(P) == 1 and libs(Y) == 2 and prisoner(P) and libs(Ob) > 1
   do X_non_territory(a)
 
 Nonterritory62: non_territory unchecked  # The same round a corner.
   b P Y
   ? ? a
-  if libs(Y) == 1 and libs(P) == 2 and safe(Xb)
+  if libs(Y) == 1 and libs(P) == 2 and prisoner(Y) and libs(Xb) > 1
   do O_non_territory(a)
 
 Nonterritory63: non_territory unchecked
   b Y P
   ? ? a
-  if libs(P) == 1 and libs(Y) == 2 and safe(Ob)
+  if libs(P) == 1 and libs(Y) == 2 and prisoner(P) and libs(Ob) > 1
   do X_non_territory(a)
 
 Nonterritory64: non_territory unchecked  # A prisoner on the edge that is threatened with rescue is taken.

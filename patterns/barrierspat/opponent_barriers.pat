@@ -219,22 +219,27 @@ Barrier6b: X_barrier anchor(P)  # A captured stone on the second line closes the
   P X
   : .
   ---
-  if not defend(P)
+  if prisoner(P) and not defend(P)
 
 Barrier75: X_barrier  # The same under a stone on the third line.
   X ?
   P x
   : x
   ---
-  if libs(P) <= 2 and not defend(P)
+  if prisoner(P)
 
 Barrier76: X_barrier  # A captured stone on the third line.
   P X
   : x
   : x
   ---
-  if libs(P) <= 2 and not defend(P)
+  if prisoner(P)
 
 Barrier77: X_barrier  # It also makes one end of a jump.
-  X : P X
-  if libs(P) <= 2 and not defend(P)
+  X : P
+  if prisoner(P)
+
+Barrier78: X_barrier  # Or of a knight's move.
+  X : x
+  x : P
+  if prisoner(P)

@@ -36,7 +36,7 @@ Barrier7: O_barrier  # Two-point jump.
 Barrier8: O_barrier wall(a)  # X has stepped into a two-point jump. Hane in front of him.
   O X : O
   o a o ?
-  if safe(Oa)
+  if libs(Oa) > 2
 
 Barrier9: O_barrier  # Large knight's move.
   O : o ?
@@ -180,7 +180,7 @@ Barrier31: O_barrier wall(a)  # With a stone on the fourth line ahead of him, he
   ? X a o
   ? ? : o
   -------
-  if safe(Oa)
+  if libs(Oa) > 2
 
 Barrier32: O_barrier wall(a)  # Stop a slide under the fourth line by attaching in front of it.
   O o ?
@@ -188,7 +188,7 @@ Barrier32: O_barrier wall(a)  # Stop a slide under the fourth line by attaching 
   X a o
   ? : o
   -----
-  if safe(Oa)
+  if libs(Oa) > 2
 
 Barrier33: O_barrier wall(a)  # Stop the monkey jump.
   O o ?
@@ -217,14 +217,19 @@ Barrier36: O_barrier  # A captured stone closes the way to the edge like one of 
   Y o
   : o
   ---
-  if libs(Y) <= 2 and not defend(Y)
+  if prisoner(Y)
 
 Barrier37: O_barrier  # The same on the second line beside us.
   O Y
   ? :
   ---
-  if libs(Y) <= 2 and not defend(Y)
+  if prisoner(Y)
 
 Barrier38: O_barrier  # It also makes one end of a jump.
-  O : Y O
-  if libs(Y) <= 2 and not defend(Y)
+  O : Y
+  if prisoner(Y)
+
+Barrier39: O_barrier  # Or of a knight's move.
+  O : o
+  o : Y
+  if prisoner(Y)

@@ -68,6 +68,7 @@ constexpr term TERMS[] = {
     {"#_territory_first", "p", "(territory_owner(initial_influence(color), $0) == $c)", TRUTH, CHEAP, READS_INFLUENCE},
     {"#_moyo_first", "p", "(moyo_owner(initial_influence(color), $0) == $c)", TRUTH, CHEAP, READS_INFLUENCE},
     {"#_area_first", "p", "(area_owner(initial_influence(color), $0) == $c)", TRUTH, CHEAP, READS_INFLUENCE},
+    {"prisoner", "s", "counts_as_prisoner($0)", TRUTH, CHEAP, MARKS_TERRITORY},
     {"eye_space", "p", "in_eye_space($0)", TRUTH, CHEAP, READS_EYES},
     {"proper_eye", "p", "in_proper_eye_space($0)", TRUTH, CHEAP, READS_EYES},
     {"marginal_eye", "p", "is_marginal_eye_space($0)", TRUTH, CHEAP, READS_EYES},

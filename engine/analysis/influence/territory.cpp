@@ -87,6 +87,8 @@ void compute_territory_values(influence_data& q) {
     }
 }
 
+bool counts_as_prisoner(Point pos) { return !current_influence_record->safe[pos]; }
+
 void mark_non_territory(Point pos, Color colors) {
     debug_print(DEBUG_INFLUENCE, "  non-territory for %C at %1m\n", colors, pos);
     current_influence_record->non_territory[pos] |= colors;
