@@ -42,6 +42,15 @@ inline std::span<const Point> board_points() {
     return points_of_board;
 }
 
+/// The points of the board that `wanted` accepts, in board order.
+PointList points_where(auto wanted) {
+    PointList points;
+    for (const Point pos : board_points()) {
+        if (wanted(pos)) points.push_back(pos);
+    }
+    return points;
+}
+
 /// The first cell of the frame that is not `GRAY`, or -1 when the frame is whole.
 int test_gray_border();
 

@@ -1,6 +1,7 @@
 #include "engine/board/sgf_trace.h"
 
 #include "engine/board/hash.h"
+#include "engine/board/sgf_coordinates.h"
 #include "engine/board/vertex.h"
 #include "sgf/tree.h"
 
@@ -10,10 +11,8 @@ namespace {
 constexpr std::size_t MAX_COMMENT_LENGTH = 99;
 constexpr std::string_view TRYKO_PREFIX = "tryko:";
 
-sgf_point to_sgf_point(Point pos) { return {row_of(pos), column_of(pos)}; }
-
 void add_traced_move(Point pos, Color color, std::string_view comment) {
-    sgf_tree_add_play_variation(*sgf_dumptree, color == BLACK ? SGF_BLACK : SGF_WHITE, to_sgf_point(pos));
+    sgf_tree_add_play_variation(*sgf_dumptree, to_sgf_color(color), to_sgf_point(pos));
     sgf_trace_comment(comment.substr(0, MAX_COMMENT_LENGTH));
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/board/game.h"
 #include "engine/board/ko.h"
+#include "engine/board/liberties.h"
 #include "engine/board/output.h"
 #include "engine/board/position.h"
 #include "engine/board/sgf_coordinates.h"
@@ -69,6 +70,16 @@ void place_implied_handicap(const game_info& game, sgf_node& root, Color to_move
     sgf_overwrite_int(root, "HA", game.handicap);
 }
 
+/// Set-up stones capture nothing, so a record can leave a string without liberties. No game has one, and no
+/// reading is prepared for it.
+void lift_stones_without_liberties() {
+    for (const Point pos :
+         points_where([](Point stone) { return IS_STONE(board[stone]) && countlib(stone) == 0; })) {
+        print_to_stderr("Illegal SGF! stone without liberties at %1m removed\n", pos);
+        remove_setup_stone(pos);
+    }
+}
+
 /// The move before which loading stops, if any.
 struct stopping_point {
     std::optional<int> move_number;
@@ -104,23 +115,7 @@ Color start_recorded_game(game_info& game, const sgf_node& root) {
     return WHITE;
 }
 
-}  // namespace
-
-bool read_game_record(sgf_tree& tree, const std::string& filename) {
-    sgf_tree candidate;
-    if (!sgf_tree_read_file(candidate, filename) || !has_reasonable_header(*candidate.root_node))
-        return false;
-    tree = std::move(candidate);
-    return true;
-}
-
-void game_info_load_header(game_info& game, const sgf_node& root) {
-    engine_clear_board(recorded_size(root));
-    komi = sgf_get_float(root, "KM").value_or(EVEN_GAME_KOMI);
-    game.handicap = recorded_handicap(root);
-}
-
-Color game_info_play_sgf_tree(game_info& game, sgf_tree& tree, std::string_view until, int orientation) {
+Color play_main_line(game_info& game, sgf_tree& tree, std::string_view until, int orientation) {
     sgf_node& root = *tree.root_node;
     Color to_move = start_recorded_game(game, root);
     const stopping_point stop = parse_stopping_point(until);
@@ -152,6 +147,28 @@ Color game_info_play_sgf_tree(game_info& game, sgf_tree& tree, std::string_view 
     return game.to_move = to_move;
 }
 
+}  // namespace
+
+bool read_game_record(sgf_tree& tree, const std::string& filename) {
+    sgf_tree candidate;
+    if (!sgf_tree_read_file(candidate, filename) || !has_reasonable_header(*candidate.root_node))
+        return false;
+    tree = std::move(candidate);
+    return true;
+}
+
+void game_info_load_header(game_info& game, const sgf_node& root) {
+    engine_clear_board(recorded_size(root));
+    komi = sgf_get_float(root, "KM").value_or(EVEN_GAME_KOMI);
+    game.handicap = recorded_handicap(root);
+}
+
+Color game_info_play_sgf_tree(game_info& game, sgf_tree& tree, std::string_view until, int orientation) {
+    const Color to_move = play_main_line(game, tree, until, orientation);
+    lift_stones_without_liberties();
+    return to_move;
+}
+
 Color engine_play_sgf_node(const sgf_node& node, Color to_move) {
     for (const sgf_property& property : node.properties) {
         if (const sgf_color mover = sgf_move_color(property); mover != SGF_NO_COLOR) {
@@ -162,6 +179,7 @@ Color engine_play_sgf_node(const sgf_node& node, Color to_move) {
             to_move = player_to_move(property);
         }
     }
+    lift_stones_without_liberties();
     return to_move;
 }
 

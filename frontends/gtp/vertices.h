@@ -34,13 +34,4 @@ std::string gtp_vertex(Point pos);
 /// The vertices in the engine's board order, with blanks between them.
 std::string gtp_vertex_list(std::span<const Point> points);
 
-/// The points of the board that `wanted` accepts, in board order.
-PointList points_where(auto wanted) {
-    PointList points;
-    for (const Point pos : board_points()) {
-        if (wanted(pos)) points.push_back(pos);
-    }
-    return points;
-}
-
 }  // namespace zorvik

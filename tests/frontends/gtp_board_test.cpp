@@ -113,6 +113,8 @@ TEST_F(Gtp, PlacesHandicaps) {
         {"set_free_handicap D4", "? invalid handicap"},
         {"set_free_handicap D4 E5 F6 "},
         {"get_handicap", "= 3"},
+        {"boardsize 2"},
+        {"set_free_handicap A1 A2 B1 B2", "? invalid handicap"},
     });
     gtp_protocol_number = 1;
     expect_exchanges({{"fixed_handicap 0"}, {"list_stones b"}, {"boardsize 0", "? unacceptable boardsize"}});

@@ -26,11 +26,7 @@ protected:
     }
 
     static std::string stones(Color color) {
-        PointList points;
-        for (const Point pos : board_points()) {
-            if (board[pos] == color) points.push_back(pos);
-        }
-        return vertices_of(points);
+        return vertices_of(points_where([&](Point pos) { return board[pos] == color; }));
     }
 
     ScratchFolder folder_;
@@ -52,6 +48,7 @@ TEST_F(Records, BecomePositions) {
         {"(;SZ[9]HA[2];W[ee])", "", 0, "G7 C3", "E5", BLACK},
         {"(;SZ[9]PL[2]IL[aa][][az])", "", 0, "", "", WHITE},
         {"(;SZ[9];B[aa];W[aa];B[bb])", "", 0, "A9", "", WHITE, "Move at A9 ignored"},
+        {"(;SZ[9]AB[aa]AW[ab][ba])", "", 0, "", "B9 A8", BLACK, "without liberties at A9"},
         {"(;SZ[9];B[az];W[aa])", "", 3, "", "", BLACK, "WARNING: Move off board"},
         {"(;SZ[9];B[aa];AW[aa][][tt][za][bb])", "", 0, "A9", "B8", WHITE, "at occupied point A9\n"},
     };

@@ -109,7 +109,8 @@ gtp_reply gtp_set_free_handicap(GtpArguments& arguments) {
         if (board[pos] != EMPTY) return withdraw_handicap("repeated vertex");
         place_setup_stone(pos, BLACK);
     }
-    if (stones < MIN_HANDICAP) return withdraw_handicap(INVALID_HANDICAP);
+    if (stones < MIN_HANDICAP || stones == board_size * board_size)
+        return withdraw_handicap(INVALID_HANDICAP);
     gtp_handicap = stones;
     return gtp_reply_ok();
 }
