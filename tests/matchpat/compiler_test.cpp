@@ -115,6 +115,7 @@ TEST(PatternCompiler, RefusesByLineWhatWouldGoWrongInPlay) {
         {"pat", "AB: / O * / if libs(O)", "3: `libs` gives a number"},
         {"pat", "AB: / O * / if (weak(O) and", "3: the clause ends too early"},
         {"pat", "AB: / O * / if goal(O)", "3: `goal` is not allowed"},
+        {"pat", "AB: / O * a / if exchange_threatens(O, *, a)", "3: `exchange_threatens` needs an enemy"},
         {"pat", "AB: escape / O *", "1: `escape` means nothing"},
         {"owl_defendpat", "AB: 50 / X *", "1: AB has no point for a stone of the goal"},
         {"owl_attackpat", "AB: 50 combination / X *", "1: AB needs one target"},

@@ -98,19 +98,10 @@ private:
     std::map<char, int> symbol_counts_;
 };
 
-/// Whether there is a stone at `stone` whose string has no room for a liberty.
-bool is_smothered(const diagram& shape, pattern_point stone) {
-    const Contents color = shape.contents(stone);
-    std::vector<pattern_point> string = {stone};
-    for (size_t k = 0; k < string.size(); k++) {
-        for (const pattern_point step : PATTERN_STEPS) {
-            const pattern_point neighbor = string[k] + step;
-            const Contents contents = shape.contents(neighbor);
-            if (((color | contents) & MAY_BE_EMPTY) != 0) return false;
-            if (contents == color && std::ranges::count(string, neighbor) == 0) string.push_back(neighbor);
-        }
-    }
-    return true;
+/// Whether there is a stone at `point` whose string has no room for a liberty.
+bool is_smothered(const diagram& shape, pattern_point point) {
+    const auto may_be_empty = [&](pattern_point p) { return (shape.contents(p) & MAY_BE_EMPTY) != 0; };
+    return !may_be_empty(point) && std::ranges::none_of(shape.around_string(point), may_be_empty);
 }
 
 }  // namespace
@@ -129,6 +120,22 @@ std::optional<pattern_point> diagram::find(const std::string& name) const {
     const auto entry = names.find(name);
     if (entry == names.end()) return std::nullopt;
     return entry->second;
+}
+
+std::set<pattern_point> diagram::around_string(pattern_point stone) const {
+    std::vector<pattern_point> string = {stone};
+    std::set<pattern_point> border;
+    for (size_t k = 0; k < string.size(); k++) {
+        for (const pattern_point step : PATTERN_STEPS) {
+            const pattern_point neighbor = string[k] + step;
+            if (contents(neighbor) != contents(stone)) {
+                border.insert(neighbor);
+            } else if (std::ranges::count(string, neighbor) == 0) {
+                string.push_back(neighbor);
+            }
+        }
+    }
+    return border;
 }
 
 diagram parse_diagram(const SourceLines& lines, const std::string& place, Diagnostics& diagnostics) {

@@ -3,6 +3,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,9 @@ struct diagram {
     Contents contents(pattern_point p) const;
 
     std::optional<pattern_point> find(const std::string& name) const;
+
+    /// The points beside the string of a drawn stone, as far as the drawing shows that string.
+    std::set<pattern_point> around_string(pattern_point stone) const;
 };
 
 /// Reads the rows and the edges of a drawing; `place` is that of its heading.

@@ -22,6 +22,8 @@ Facts either(Facts facts, const Facts& others) {
 
 class SafetyChecker {
 public:
+    explicit SafetyChecker(const diagram& shape) : shape_(shape) {}
+
     std::string mistake;
 
     outcomes follow(const expression& node, const Facts& facts) {
@@ -68,6 +70,7 @@ private:
             }
         }
         if (node.call->name == "#_along_edge") check_in_line(node);
+        if (node.call->name == "exchange_threatens") check_stone_between(node);
         return learn_from(node, facts);
     }
 
@@ -120,9 +123,22 @@ private:
         if ((step.i == 0) == (step.j == 0)) fail(node, "needs two points of one row or one column");
     }
 
+    void check_stone_between(const expression& node) {
+        const pattern_point string = node.arguments.front().point;
+        const std::set<pattern_point> border = shape_.around_string(string);
+        for (const pattern_point step : PATTERN_STEPS) {
+            const pattern_point between = node.arguments.back().point + step;
+            if (border.contains(between) && shape_.contents(between) == (ANY_STONE ^ shape_.contents(string)))
+                return;
+        }
+        fail(node, "needs an enemy stone that touches both the string and the last point");
+    }
+
     void fail(const expression& node, const std::string& text) {
         if (mistake.empty()) mistake = in_quotes(node.text) + " " + text;
     }
+
+    const diagram& shape_;
 };
 
 }  // namespace
@@ -130,7 +146,7 @@ private:
 std::string find_unsafe_use(const clauses& parts, const diagram& shape) {
     Facts facts;
     for (const auto& [name, point] : shape.names) facts[point] = shape.contents(point);
-    SafetyChecker checker;
+    SafetyChecker checker(shape);
     if (parts.constraint) facts = checker.follow(*parts.constraint, facts).if_true;
     if (parts.action) checker.follow(*parts.action, facts);
     if (parts.followup) checker.follow(*parts.followup, facts);

@@ -64,28 +64,39 @@ double distance_to_marks(const diagram& shape, pattern_point anchor) {
     return nearest;
 }
 
-std::optional<placement> choose_placement(const drawn_pattern& drawn, const dialect& database) {
+/// The ways in which a pattern may be laid down, the best for the plain matcher first. Only a state machine
+/// cares how it is turned.
+std::vector<placement> possible_placements(const drawn_pattern& drawn, const dialect& database) {
     const bool starts_at_anchor = (drawn.demands & STARTS_AT_ANCHOR) != 0;
     const Contents allowed = starts_at_anchor ? MAY_BE_OWN : database.anchors;
-    const auto burden_of = [&](const placement& place) {
-        if (database.format == STATE_MACHINE) return state_machine_burden(drawn, place);
-        return starts_at_anchor ? distance_to_marks(drawn.shape, place.anchor)
-                                : prefilter_burden(drawn.shape, place.anchor);
-    };
-
-    std::optional<placement> best;
-    double least_burden = std::numeric_limits<double>::max();
+    const int orientations = database.format == STATE_MACHINE ? TRANSFORMATION_COUNT : 1;
+    std::vector<placement> placements;
     for (const auto& [point, kind] : drawn.shape.elements) {
         if ((accepted_cells(kind) & ~allowed) != 0 || point != drawn.anchor.value_or(point)) continue;
-        for (int t = 0; t < (database.format == STATE_MACHINE ? TRANSFORMATION_COUNT : 1); t++) {
-            const double burden = burden_of({point, t});
-            if (burden < least_burden) {
-                least_burden = burden;
-                best = {point, t};
-            }
-        }
+        for (int t = 0; t < orientations; t++) placements.push_back({point, t});
     }
-    return best;
+    const auto drawback = starts_at_anchor ? distance_to_marks : prefilter_burden;
+    std::ranges::stable_sort(placements, {},
+                             [&](const placement& place) { return drawback(drawn.shape, place.anchor); });
+    return placements;
+}
+
+std::vector<compiled_pattern> place_patterns(const std::vector<drawn_pattern>& patterns,
+                                             const dialect& database, Diagnostics& diagnostics) {
+    std::vector<compiled_pattern> placed;
+    std::vector<std::vector<placement>> choices;
+    for (const drawn_pattern& drawn : patterns) {
+        const std::vector<placement> placements = possible_placements(drawn, database);
+        if (placements.empty()) {
+            diagnostics.error(drawn.place,
+                              drawn.name + " has no stone that can be its anchor in this database");
+            continue;
+        }
+        placed.push_back({drawn, placements.front()});
+        choices.push_back(placements);
+    }
+    if (database.format == STATE_MACHINE) choose_for_small_machine(placed, choices);
+    return placed;
 }
 
 /// The `transform_count` that tries each distinct orientation, given the signatures of all eight.
@@ -191,20 +202,14 @@ std::string pattern_signature(const drawn_pattern& drawn, int transformation) {
 
 std::vector<compiled_pattern> lay_out_patterns(const std::vector<drawn_pattern>& patterns,
                                                const dialect& database, Diagnostics& diagnostics) {
-    std::vector<compiled_pattern> result;
+    std::vector<compiled_pattern> result = place_patterns(patterns, database, diagnostics);
     std::map<std::string, const drawn_pattern*> seen;
-    for (const drawn_pattern& drawn : patterns) {
-        const std::optional<placement> place = choose_placement(drawn, database);
-        if (!place) {
-            diagnostics.error(drawn.place,
-                              drawn.name + " has no stone that can be its anchor in this database");
-            continue;
-        }
-        compiled_pattern& compiled = result.emplace_back(compiled_pattern{drawn, *place});
-        compiled.drawn.anchor = place->anchor;
+    for (compiled_pattern& compiled : result) {
+        drawn_pattern& drawn = compiled.drawn;
+        drawn.anchor = compiled.place.anchor;
 
         std::vector<std::string> signatures(TRANSFORMATION_COUNT);
-        for (int t = 0; t < TRANSFORMATION_COUNT; t++) signatures[t] = pattern_signature(compiled.drawn, t);
+        for (int t = 0; t < TRANSFORMATION_COUNT; t++) signatures[t] = pattern_signature(drawn, t);
         if (const auto [first, is_new] = seen.emplace(std::ranges::min(signatures), &drawn); !is_new) {
             diagnostics.error(
                 drawn.place, drawn.name + " repeats " + first->second->name + ", at " + first->second->place);

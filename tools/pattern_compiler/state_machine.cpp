@@ -11,6 +11,12 @@ namespace {
 constexpr size_t MAX_STATES = std::numeric_limits<std::uint16_t>::max();
 constexpr int MAX_MATCHES_ON_A_WALK = DFA_MAX_MATCHED / TRANSFORMATION_COUNT;
 
+/// How often each pattern may change its placement in answer to the others.
+constexpr int PLACEMENT_ROUNDS = 2;
+
+/// A step of a pattern's own is sure to cost a state and to lengthen walks; a step of entanglement only may.
+constexpr int WEIGHT_OF_OWN_STEP = 4;
+
 /// What a pattern accepts at each step of the spiral, up to the last step that can tell anything.
 using Track = std::vector<Contents>;
 
@@ -130,20 +136,50 @@ private:
     std::map<Survivors, std::uint16_t> match_lists_;
 };
 
+/// The states that two patterns need because they survive together: one for each step from the time when
+/// either could have survived without the other, until they contradict each other or one is complete.
+int entanglement(const Track& a, const Track& b) {
+    int steps = 0;
+    Contents only_a = 0;
+    Contents only_b = 0;
+    for (size_t k = 0; k < std::min(a.size(), b.size()) && (a[k] & b[k]) != 0; k++) {
+        only_a |= a[k] & ~b[k];
+        only_b |= b[k] & ~a[k];
+        if (only_a != 0 && only_b != 0) steps++;
+    }
+    return steps;
+}
+
+/// The states that the pattern with this number would need on `track`, beside the others.
+int burden(size_t number, const Track& track, const std::vector<Track>& tracks) {
+    int states = WEIGHT_OF_OWN_STEP * static_cast<int>(track.size());
+    for (size_t other = 0; other < tracks.size(); other++) {
+        if (other != number) states += entanglement(track, tracks[other]);
+    }
+    return states;
+}
+
 }  // namespace
 
-// A pattern that accepts several cells at a step is carried into as many branches of the machine, where it
-// multiplies with the other survivors. The earlier the step, the more of those there are.
-double state_machine_burden(const drawn_pattern& drawn, const placement& place) {
-    constexpr double FADING = 0.85;
-    constexpr double COST_OF_A_STEP = 0.01;
-    double burden = 0.0;
-    double weight = 1.0;
-    for (const Contents contents : track_of(drawn.shape, place)) {
-        burden += COST_OF_A_STEP + weight * (std::popcount(contents) - 1);
-        weight *= FADING;
+void choose_for_small_machine(std::vector<compiled_pattern>& patterns,
+                              const std::vector<std::vector<placement>>& choices) {
+    std::vector<std::vector<Track>> possible_tracks(patterns.size());
+    for (size_t number = 0; number < patterns.size(); number++) {
+        for (const placement& place : choices[number]) {
+            possible_tracks[number].push_back(track_of(patterns[number].drawn.shape, place));
+        }
     }
-    return burden;
+    std::vector<Track> tracks(patterns.size());
+    for (int round = 0; round < PLACEMENT_ROUNDS; round++) {
+        for (size_t number = 0; number < patterns.size(); number++) {
+            std::vector<int> burdens;
+            for (const Track& track : possible_tracks[number])
+                burdens.push_back(burden(number, track, tracks));
+            const auto best = std::ranges::min_element(burdens) - burdens.begin();
+            tracks[number] = possible_tracks[number][best];
+            patterns[number].place = choices[number][best];
+        }
+    }
 }
 
 state_machine build_state_machine(const std::vector<compiled_pattern>& patterns, Diagnostics& diagnostics) {
@@ -157,12 +193,13 @@ state_machine build_state_machine(const std::vector<compiled_pattern>& patterns,
         }
     }
 
-    MachineBuilder builder(std::move(tracks));
+    MachineBuilder builder(tracks);
     builder.build();
     if (builder.overflowed()) {
         const drawn_pattern& worst =
-            std::ranges::max_element(patterns, {}, [](const compiled_pattern& compiled) {
-                return state_machine_burden(compiled.drawn, compiled.place);
+            std::ranges::max_element(patterns, {}, [&](const compiled_pattern& compiled) {
+                const size_t number = &compiled - patterns.data();
+                return burden(number, tracks[number], tracks);
             })->drawn;
         diagnostics.error(worst.place,
                           "the state machine is beyond 16 bits; the vaguest pattern is " + worst.name);

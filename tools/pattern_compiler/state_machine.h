@@ -12,8 +12,9 @@ struct state_machine {
     int reach = 0;
 };
 
-/// How much a pattern, laid down in this way, is likely to add to the machine.
-double state_machine_burden(const drawn_pattern& drawn, const placement& place);
+/// Gives each pattern that one of its `choices` which keeps it best out of the way of the others.
+void choose_for_small_machine(std::vector<compiled_pattern>& patterns,
+                              const std::vector<std::vector<placement>>& choices);
 
 /// The smallest machine that names exactly the patterns that fit.
 state_machine build_state_machine(const std::vector<compiled_pattern>& patterns, Diagnostics& diagnostics);

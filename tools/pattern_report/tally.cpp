@@ -155,6 +155,9 @@ void survey_position(Color to_move, Point next_move) {
 
 void survey_handicaps() {
     if (std::ranges::count(tallies, "handicappat", &database_tally::name) == 0) return;
+    // Where the patterns run out the engine generates moves, which the other databases must not count.
+    std::erase_if(watched_shapes,
+                  [](const auto& watched) { return watched.first.data() != handicappat.patterns.data(); });
     for (const book_database& book : BOOKS) {
         for (int stones = 2; stones <= LARGEST_HANDICAP; stones++) {
             engine_clear_board(book.board_size);
