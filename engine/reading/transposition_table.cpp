@@ -110,6 +110,12 @@ void tt_clear() {
     if (!std::exchange(is_clean, true)) std::memset(buckets.get(), 0, num_buckets * sizeof(tt_bucket));
 }
 
+void tt_prefetch(const tt_question& question) {
+    const tt_bucket& bucket = bucket_of(tt_key(question));
+    __builtin_prefetch(&bucket.best);
+    __builtin_prefetch(&bucket.latest.key[1]);
+}
+
 tt_answer tt_lookup(const tt_question& question, int remaining_depth) {
     if (!is_stored_depth(remaining_depth)) return {};
     const hash_value key = tt_key(question);

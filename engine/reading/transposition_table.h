@@ -45,6 +45,9 @@ void tt_init(double bytes);
 
 void tt_clear();
 
+/// Starts fetching the bucket of a question from memory, so that a lookup soon after need not wait for it.
+void tt_prefetch(const tt_question& question);
+
 /// Only remaining depths from 0 to 31 are kept; others find and store nothing.
 tt_answer tt_lookup(const tt_question& question, int remaining_depth);
 void tt_store(const tt_question& question, int remaining_depth, result_code value1, result_code value2,

@@ -89,20 +89,32 @@ private:
             delayed.pop();
     }
 
-    /// Takes the delayed steps that are due, then the nearest queued point; NO_MOVE when all is done.
-    Point next_point() {
-        for (;; take_delayed_step(delayed.pop())) {
-            drop_overtaken_steps();
-            Point* const next = conn.queue.begin() + conn.queue_start;
-            if (next == conn.queue.end()) {
-                if (delayed.empty()) return NO_MOVE;
-                continue;
-            }
-            std::iter_swap(next, std::ranges::min_element(next, conn.queue.end(), {},
-                                                          [this](Point pos) { return conn.distances[pos]; }));
-            if (delayed.empty() || delayed.top().distance >= conn.distances[*next])
-                return conn.queue[conn.queue_start++];
+    /// Swaps the first of the nearest waiting points to the head of the queue, and returns its distance.
+    int bring_nearest_forward() {
+        // With the index in its low digits, one minimum finds both, and without a branch.
+        constexpr int INDEXES = 512;
+        static_assert(INDEXES >= PointList::capacity());
+        int least = UNREACHED * INDEXES;
+        for (int k = conn.queue_start; k < conn.queue.size(); k++) {
+            least = std::min(least, conn.distances[conn.queue[k]] * INDEXES + k);
         }
+        const int nearest = least / INDEXES;
+        if (nearest != UNREACHED) std::swap(conn.queue[conn.queue_start], conn.queue[least % INDEXES]);
+        return nearest;
+    }
+
+    /// Takes the delayed steps that are due, then the nearest waiting point; NO_MOVE when all is done.
+    Point next_point() {
+        drop_overtaken_steps();
+        int nearest = bring_nearest_forward();
+        while (!delayed.empty() && delayed.top().distance < nearest) {
+            const distance_heap_entry step = delayed.pop();
+            take_delayed_step(step);
+            const Point reached = empty(step.target) ? step.target : string_origin(step.target);
+            if (conn.distances[reached] < nearest) nearest = bring_nearest_forward();
+            drop_overtaken_steps();
+        }
+        return nearest == UNREACHED ? NO_MOVE : conn.queue[conn.queue_start++];
     }
 
     /// These two return false when the cutoff has been passed.

@@ -106,13 +106,12 @@ void print_declaration(const ordering_parameter& parameter) {
     const bool is_table = parameter.values.size() > 1;
 
     std::string name = std::string("static int ") + parameter.name;
-    if (is_table) name += "[" + std::to_string(parameter.values.size()) + "]";
+    if (is_table) name += engine_text("[%d]", parameter.values.size());
     name.resize(NAME_WIDTH, ' ');
 
     std::string values;
-    for (int value : parameter.values) values += (values.empty() ? "" : ", ") + std::to_string(value);
-    if (is_table) values = "{" + values + "}";
-    print_to_stderr("%o%s= %s;\n", name.c_str(), values.c_str());
+    for (int value : parameter.values) values += engine_text(values.empty() ? "%d" : ", %d", value);
+    print_to_stderr(is_table ? "%o%s= {%s};\n" : "%o%s= %s;\n", name, values);
 }
 
 }  // namespace

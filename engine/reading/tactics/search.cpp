@@ -36,6 +36,16 @@ result_code search_through_table(routine_id routine, int hash_flag, Point str, P
     return result.code == FAILS ? FAILS : result.report(move);
 }
 
+/// The table is too large for the processor's caches, so its answer about the position after a move is sent
+/// for while the move is being made. A capture makes the guess wrong, which costs nothing.
+void anticipate(routine_id routine, Point str, Point move, Color mover) {
+    if (stackp >= depth) return;
+    hash_value new_stone;
+    hash_toggle_stone(new_stone, move, mover);
+    const bool new_origin = move < str && mover == board[str] && point_touches_string(move, str);
+    tt_prefetch({routine, new_origin ? move : str, NO_MOVE, new_stone});
+}
+
 void trace_escape(Point str) {
     const std::string reason = engine_text("got 4 liberties (stackp:%d>%d)", stackp, fourlib_depth);
     traced("attack", str, {}, reason.c_str());
@@ -101,6 +111,8 @@ bool ReadingNode::reached_branching_limit() {
 bool ReadingNode::try_attacks() {
     sort_moves(other);
     for (const reading_candidate& candidate : moves.untried()) {
+        anticipate(FIND_DEFENSE, str, candidate.move, other);
+        anticipate(ATTACK, str, candidate.move, other);
         if (const KomasterMove tried{candidate.move, other, candidate.message, str, may_retake_ko()}) {
             // A defender with no good move may simply pass, so the capture must also stand up to that.
             const result_code outcome = reverse_result(find_defense_search(str, &refutation));
@@ -118,6 +130,7 @@ bool ReadingNode::try_defenses(Color ordering_color) {
     Point* const hint = countlib(str) > 1 ? &refutation : nullptr;
     sort_moves(ordering_color);
     for (const reading_candidate& candidate : moves.untried()) {
+        anticipate(ATTACK, str, candidate.move, color);
         if (const KomasterMove tried{candidate.move, color, candidate.message, str, may_retake_ko()}) {
             best.consider(candidate.move, reverse_result(attack_search(str, hint)),
                           tried.is_conditional_ko());
