@@ -23,7 +23,7 @@ CC105: connect  # Two ways to connect, between parallel walls.
 CC106: connect  # Three stones of a bamboo joint: a wedge is ataried, and the joint completed.
   ? O O
   o . .
-  ? O .
+  o O .
 
 CC107: connect  # A tiger's mouth with room to capture.
   x O o
