@@ -1,10 +1,11 @@
+#pragma once
+
 // Owl reading: whether a whole dragon lives or dies.
 //
 // Tactical reading counts liberties; the owl counts eyes. It plays out the few moves that the eye spaces and
 // the owl patterns suggest, until the dragon has two eyes, has escaped, or has nothing left to try. Every
 // query needs the dragons of the position analysis, leaves the board as it found it, and writes all its
 // outputs: a point that has no meaning for the result is NO_MOVE.
-#pragma once
 
 #include "engine/board/codes.h"
 #include "engine/board/geometry.h"

@@ -1,5 +1,6 @@
-// Capturing races (semeai) between neighbouring dragons of opposite colours.
 #pragma once
+
+// Capturing races (semeai) between neighbouring dragons of opposite colours.
 
 #include "engine/board/codes.h"
 #include "engine/board/geometry.h"

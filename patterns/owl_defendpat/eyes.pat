@@ -41,8 +41,13 @@ D702: 66  # Take the diagonal on which a half eye hangs.
   a O
   if diagonals(a) == 3
 
-D703: 15  # Play inside a bulky dead shape, which at least threatens to divide it.
+D703: 15 sacrifice  # Play inside a bulky dead shape, which at least threatens to divide it.
   ? O ?
   O * a
   ? . .
   if eye_size(a) >= 4 and not two_eyes(a)
+
+D704: 64 sacrifice  # Answer a placement on the 2-2 point underneath it.
+  | . X . O
+  | . * . O
+  +--------

@@ -1,5 +1,6 @@
-// What an owl or semeai query costs: the persistent caches keep the dearest answers longest.
 #pragma once
+
+// What an owl or semeai query costs: the persistent caches keep the dearest answers longest.
 
 #include <cstdint>
 

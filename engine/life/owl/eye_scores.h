@@ -1,6 +1,7 @@
+#pragma once
+
 // Counting the eyes of the goal, those it has and those it can get by capturing, and finding the moves on
 // which they depend.
-#pragma once
 
 #include "engine/life/owl/moves.h"
 #include "engine/life/owl/owl_data.h"

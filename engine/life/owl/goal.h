@@ -1,5 +1,6 @@
-// The goal of a reading, the stones that are to live: how it starts, grows and falls apart.
 #pragma once
+
+// The goal of a reading, the stones that are to live: how it starts, grows and falls apart.
 
 #include "engine/life/owl/moves.h"
 #include "engine/life/owl/owl_data.h"

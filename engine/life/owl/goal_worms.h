@@ -1,6 +1,7 @@
+#pragma once
+
 // The worms that a dragon may give up in order to live, which the results GAIN and LOSS are about. The search
 // names one by its index, since that fits into the transposition table.
-#pragma once
 
 #include "engine/board/geometry.h"
 

@@ -1,5 +1,6 @@
-// The verdict at each node of a search: is the goal so plainly alive that there is no need to read on?
 #pragma once
+
+// The verdict at each node of a search: is the goal so plainly alive that there is no need to read on?
 
 #include "engine/life/owl/eye_scores.h"
 

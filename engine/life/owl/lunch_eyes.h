@@ -1,5 +1,6 @@
-// What capturing an opponent string, a lunch, is worth in eyes.
 #pragma once
+
+// What capturing an opponent string, a lunch, is worth in eyes.
 
 #include "engine/board/geometry.h"
 

@@ -1,6 +1,7 @@
+#pragma once
+
 // The opponent strings that do not count as a wall: lunches, which the goal can capture, and inessential
 // strings, which lie so deep inside it that it need not.
-#pragma once
 
 #include "engine/life/owl/owl_data.h"
 

@@ -1,5 +1,6 @@
-// The short lists of candidate moves from which the owl and semeai searches choose.
 #pragma once
+
+// The short lists of candidate moves from which the owl and semeai searches choose.
 
 #include <algorithm>
 

@@ -1,9 +1,10 @@
+#pragma once
+
 // What the attacker's and the defender's turn in the owl search have in common.
 //
 // A turn tries its candidates in passes, the most promising kind first, and three at most of each kind. Deep
 // in the search it keeps to one move of a kind, and leaves out the eye and pattern moves once it has tried
 // any.
-#pragma once
 
 #include <optional>
 #include <string_view>

@@ -1,5 +1,6 @@
-// What the owl knows about the dragon under reading, and the stack that keeps this in step with the board.
 #pragma once
+
+// What the owl knows about the dragon under reading, and the stack that keeps this in step with the board.
 
 #include "engine/board/codes.h"
 #include "engine/board/geometry.h"

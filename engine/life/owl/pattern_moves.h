@@ -1,8 +1,9 @@
+#pragma once
+
 // The moves that the owl patterns propose.
 //
 // Matching is cheap and checking a fit is dear, since that takes tactical reading; and a node tries three
 // moves at most. So all fits go into a heap unchecked, and each is checked only when it comes to the top.
-#pragma once
 
 #include "engine/life/owl/moves.h"
 #include "engine/life/owl/owl_data.h"

@@ -1,5 +1,6 @@
-// What the constraints of the owl patterns may ask about the dragon under reading, `current_owl_data`.
 #pragma once
+
+// What the constraints of the owl patterns may ask about the dragon under reading, `current_owl_data`.
 
 #include "engine/board/geometry.h"
 

@@ -1,5 +1,6 @@
-// The owl search: attacker and defender take turns until the goal plainly lives or has no move left.
 #pragma once
+
+// The owl search: attacker and defender take turns until the goal plainly lives or has no move left.
 
 #include "engine/life/owl/goal_worms.h"
 #include "engine/life/owl/owl_data.h"

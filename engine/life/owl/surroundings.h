@@ -1,5 +1,6 @@
-// What lies around the goal: the opponent strings that shut it in, and the friends that it might run to.
 #pragma once
+
+// What lies around the goal: the opponent strings that shut it in, and the friends that it might run to.
 
 #include "engine/life/owl/owl_data.h"
 

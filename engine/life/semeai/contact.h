@@ -1,5 +1,6 @@
-// Where dragons touch.
 #pragma once
+
+// Where dragons touch.
 
 #include <algorithm>
 

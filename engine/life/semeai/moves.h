@@ -1,5 +1,6 @@
-// The candidate moves of one turn in a capturing race, in which A is to move against B.
 #pragma once
+
+// The candidate moves of one turn in a capturing race, in which A is to move against B.
 
 #include "engine/life/owl/moves.h"
 #include "engine/life/semeai/race.h"

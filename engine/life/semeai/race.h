@@ -1,5 +1,6 @@
-// What holds for the whole of one reading of a capturing race.
 #pragma once
+
+// What holds for the whole of one reading of a capturing race.
 
 #include "engine/life/owl/owl_data.h"
 #include "engine/life/semeai.h"

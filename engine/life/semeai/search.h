@@ -1,5 +1,6 @@
-// The search of a capturing race. Each turn asks two things at once: does A live, and does B die?
 #pragma once
+
+// The search of a capturing race. Each turn asks two things at once: does A live, and does B die?
 
 #include "engine/life/owl/moves.h"
 #include "engine/life/semeai/race.h"

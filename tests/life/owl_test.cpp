@@ -1,0 +1,223 @@
+#include "engine/life/owl.h"
+
+#include <gtest/gtest.h>
+
+#include <tuple>
+
+#include "engine/board/hash.h"
+#include "engine/board/scoped_value.h"
+#include "engine/board/strings.h"
+#include "engine/life/semeai.h"
+#include "engine/reading/depths.h"
+#include "engine/reasons/queries.h"
+#include "engine/records/dragon_data.h"
+#include "engine/records/worm_data.h"
+#include "tests/life/owl_support.h"
+
+namespace zorvik {
+namespace {
+
+// In every diagram the black dragon has a stone on B2.
+
+constexpr const char* STRAIGHT_THREE = R"(
+    O O O O O .
+    X X X X O .
+    a * . X O .)";
+
+constexpr const char* STRAIGHT_FOUR = R"(
+    O O O O O O .
+    X X X X X O .
+    . . . . X O .)";
+
+constexpr const char* SQUARE_FOUR = R"(
+    O O O O O O .
+    O X X X X O .
+    O X . . X O .
+    O X . . X O .)";
+
+Point examined_dragon(const char* diagram) {
+    set_up_board(diagram, 13);
+    examine_afresh();
+    return at("B2");
+}
+
+TEST(Owl, ReadsSimpleLifeAndDeath) {
+    const struct {
+        const char* name;
+        result_code attack;
+        result_code defense;
+        const char* diagram;
+    } cases[] = {
+        {"three on the second line die", WIN, FAILS, R"(
+            O O O O O .
+            X X X O O .
+            . . . . O .)"},
+        {"five are unsettled", WIN, WIN, R"(
+            O O O O O O O .
+            X X X X X O O .
+            . . . . . . O .)"},
+        {"six live", FAILS, WIN, R"(
+            O O O O O O O O .
+            X X X X X X O O .
+            . . . . . . . O .)"},
+        {"the second eye is false", WIN, FAILS, R"(
+            O O O O O O .
+            X X X O O O .
+            . X . X X O .)"},
+        {"the second eye hangs on a diagonal", WIN, WIN, R"(
+            O O O O O O .
+            X X X X . O .
+            . X X . X O .)"},
+        {"capturing three stones makes the second eye", WIN, WIN, R"(
+            O O O O O O O O .
+            X X X X X X X O .
+            . X X O O O . O .)"},
+        {"a way out to a living group", WIN, WIN, R"(
+            X X X X X . .
+            . X . X X . .
+            X X X X X . .
+            O . O O O O O
+            O X X O . O .
+            O O O O O O O)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Point target = examined_dragon(c.diagram);
+        EXPECT_EQ(owl_attack(target), c.attack);
+        EXPECT_EQ(owl_defend(target), c.defense);
+    }
+}
+
+TEST(Owl, JudgesGivenMoves) {
+    const Point target = examined_dragon(STRAIGHT_THREE);
+    const Point vital = marked('*');
+    const Point wrong = marked('a');
+
+    EXPECT_EQ(owl_does_attack(vital, target), WIN);
+    EXPECT_EQ(owl_does_attack(wrong, target), FAILS);
+    EXPECT_EQ(owl_does_defend(vital, target), WIN);
+    EXPECT_EQ(owl_does_defend(wrong, target), FAILS);
+    EXPECT_EQ(owl_confirm_safety(vital, target), WIN);
+
+    Point repair = NO_MOVE;
+    EXPECT_EQ(owl_confirm_safety(at("K10"), target, &repair), FAILS);
+    EXPECT_EQ(repair, vital);
+}
+
+TEST(Owl, FilesTheVitalPointOfACriticalDragonForEitherSide) {
+    const Point target = examined_dragon(STRAIGHT_THREE);
+    examine_afresh(STAGE_DRAGONS);
+    owl_move_reasons(WHITE);
+    EXPECT_EQ(owl_attack_code_of_move(marked('*'), dragon[target].origin), WIN);
+    EXPECT_EQ(owl_defense_code_of_move(marked('*'), dragon[target].origin), FAILS);
+    owl_move_reasons(BLACK);
+    EXPECT_EQ(owl_defense_code_of_move(marked('*'), dragon[target].origin), WIN);
+}
+
+TEST(Owl, FindsTwoMovesInARow) {
+    Point first = NO_MOVE;
+    Point second = NO_MOVE;
+    EXPECT_EQ(owl_threaten_attack(examined_dragon(STRAIGHT_FOUR), &first, &second), WIN);
+    EXPECT_EQ(vertices_of({first, second}), "B1 C1");
+
+    EXPECT_EQ(owl_threaten_defense(examined_dragon(SQUARE_FOUR), &first, &second), WIN);
+    EXPECT_EQ(squared_distance(first, second), 2);
+}
+
+TEST(Owl, ConnectsTwoEyesIntoOneLife) {
+    const Point left = examined_dragon(R"(
+        O O O O O O O O O .
+        O X X X * X X X O .
+        O X . X O X . X O .)");
+    EXPECT_EQ(owl_connection_defends(marked('*'), left, at("F2")), WIN);
+}
+
+TEST(Owl, TellsACaptureThatGivesLifeFromADeadShape) {
+    examined_dragon(R"(
+        O O O O O O O .
+        X X X X X X O .
+        O O O . X X O .)");
+    EXPECT_FALSE(owl_substantial(at("A1")));
+    examined_dragon(R"(
+        O O O O O O O .
+        X X X X X X O .
+        O O O O . X O .)");
+    EXPECT_TRUE(owl_substantial(at("A1")));
+}
+
+TEST(Owl, KillsAnUnconditionallyDeadStoneOutright) {
+    const Point target = examined_dragon(R"(
+        O O O O O O .
+        O X O . O O .
+        O . O O . O .)");
+    ASSERT_EQ(worm[target].unconditional_status, DEAD);
+    Point move = target;
+    EXPECT_EQ(owl_attack(target, &move), WIN);
+    EXPECT_EQ(move, NO_MOVE);
+    EXPECT_EQ(owl_defend(target), FAILS);
+}
+
+TEST(Owl, GivesTheDragonTheBenefitOfTheDoubtAtTheNodeLimit) {
+    const Point target = examined_dragon(STRAIGHT_THREE);
+    const ScopedValue limit(owl_node_limit, 1);
+    bool certain = true;
+    EXPECT_EQ(owl_attack(target, nullptr, &certain), FAILS);
+    EXPECT_FALSE(certain);
+}
+
+auto engine_state() {
+    return std::tuple(board, position_hash.bits, stackp, depth, depth_offset, owl_node_limit,
+                      semeai_node_limit, connection_node_limit);
+}
+
+/// Puts every question to one dragon. The outputs start as a stone, which no answer may name as a move.
+void ask_everything(Point d) {
+    SCOPED_TRACE(vertices_of({d}));
+    Point attack_point = d;
+    Point defense_point = d;
+    Point kworm = NO_MOVE;
+    const auto check_worm = [&](result_code result) {
+        EXPECT_EQ(result == GAIN || result == LOSS, kworm != NO_MOVE);
+    };
+    check_worm(owl_attack(d, &attack_point, nullptr, &kworm));
+    check_worm(owl_defend(d, &defense_point, nullptr, &kworm));
+    PointList moves{attack_point, defense_point, d, d, d};
+    owl_threaten_attack(d, &moves[2]);
+    owl_threaten_defense(d, &moves[3], &moves[4]);
+    owl_substantial(d);
+
+    if (attack_point != NO_MOVE) {
+        check_worm(owl_does_attack(attack_point, d, &kworm));
+        check_worm(owl_does_defend(attack_point, d, &kworm));
+        check_worm(owl_confirm_safety(attack_point, d, nullptr, &kworm));
+    }
+    if (const PointList opponents = neighbor_strings(d); !opponents.empty()) {
+        moves.push_back(owl_analyze_semeai(d, opponents[0]).move);
+        moves.push_back(owl_analyze_semeai(d, opponents[0], SEMEAI_TACTICAL).move);
+        for (Color color : {BLACK, WHITE})
+            owl_analyze_semeai_after_move(attack_point, color, d, opponents[0], SEMEAI_OWL_NEW_DRAGONS);
+    }
+    for (Point move : moves) EXPECT_TRUE(move == NO_MOVE || board[move] == EMPTY) << vertices_of({move});
+}
+
+TEST(Owl, AnswersWithEmptyPointsAndLeavesEverythingAsItWas) {
+    const ScopedValue owl_limit(owl_node_limit_override, 40);
+    const ScopedValue semeai_limit(semeai_node_limit_override, 20);
+    std::mt19937 generator(1);
+    for (int game = 0; game < 8; ++game) {
+        SCOPED_TRACE(game);
+        const ScopedValue lost_worms(experimental_owl_ext, game % 2 == 1);
+        if (game == 1)
+            play_sample_game(70);
+        else
+            play_random_game(9, 35 + 4 * game, generator);
+        examine_afresh();
+
+        const auto before = engine_state();
+        for (Point d : dragon_origins()) ask_everything(d);
+        EXPECT_TRUE(engine_state() == before);
+    }
+}
+
+}  // namespace
+}  // namespace zorvik

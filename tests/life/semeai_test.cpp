@@ -1,0 +1,124 @@
+#include "engine/life/semeai.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "engine/records/dragon_data.h"
+#include "tests/life/owl_support.h"
+
+namespace zorvik {
+namespace {
+
+enum outcome { LOSES = -1, SEKI = 0, WINS = 1 };
+
+outcome outcome_of(const semeai_result& result) {
+    if (result.resulta == FAILS) return LOSES;
+    return result.resultb == FAILS ? SEKI : WINS;
+}
+
+struct group {
+    int outside;
+    bool eye;
+};
+
+/// The race by counting alone, for the side to move.
+outcome by_counting(group mover, group other, int shared, bool after_pass = false) {
+    if (other.outside + other.eye + shared == 1) return WINS;
+    int best = after_pass ? SEKI : -by_counting(other, mover, shared, true);
+    if (other.outside > 0) best = std::max(best, -by_counting({other.outside - 1, other.eye}, mover, shared));
+    if (shared > 0 && mover.outside + mover.eye + shared > 1)
+        best = std::max(best, -by_counting(other, mover, shared - 1));
+    return static_cast<outcome>(best);
+}
+
+constexpr Point BLACK_GROUP = point_at(0, 6);
+constexpr Point WHITE_GROUP = point_at(0, 10);
+
+// Two solid bands across the board, each walled in by a living group:
+//
+//     . . . . O O X X X X O O O X X . . . .
+//     . . . . O . X X X X O O O X X . . . .
+//     . . . . O . X X X . O O O X X . . . .
+//     . . . . O . X . X . O O O . X . . . .
+//     -------------------------------------
+void set_up_race(group black, group white, int shared) {
+    std::string diagram;
+    for (int row = 18; row >= 0; --row) {
+        diagram += row < black.outside ? "....O." : "....OO";
+        diagram += row == 0 && black.eye ? "X.X" : "XXX";
+        diagram += row < shared ? "." : "X";
+        diagram += row == 0 && white.eye ? "O.O" : "OOO";
+        diagram += row < white.outside ? ".X....\n" : "XX....\n";
+    }
+    set_up_board(diagram);
+}
+
+TEST(Semeai, ComesOutAsLibertyCountingSays) {
+    const group groups[] = {{0, false}, {1, false}, {2, false}, {4, false}, {0, true}, {1, true}, {3, true}};
+    for (group black : groups) {
+        for (group white : groups) {
+            for (int shared = 0; shared <= 3; ++shared) {
+                if (std::min(black.outside + black.eye, white.outside + white.eye) + shared == 0) continue;
+                SCOPED_TRACE(testing::Message()
+                             << "outside " << black.outside << ":" << white.outside << ", eyes " << black.eye
+                             << ":" << white.eye << ", shared " << shared);
+                set_up_race(black, white, shared);
+                examine_afresh();
+                EXPECT_EQ(outcome_of(owl_analyze_semeai(BLACK_GROUP, WHITE_GROUP)),
+                          by_counting(black, white, shared));
+                EXPECT_EQ(outcome_of(owl_analyze_semeai(WHITE_GROUP, BLACK_GROUP)),
+                          by_counting(white, black, shared));
+            }
+        }
+    }
+}
+
+TEST(Semeai, CountsASquareEyeAsFiveLiberties) {
+    for (const auto& [outside, black_first, white_first] :
+         {std::tuple(4, WINS, LOSES), std::tuple(5, WINS, WINS), std::tuple(6, LOSES, WINS)}) {
+        SCOPED_TRACE(outside);
+        set_up_race({0, false}, {outside, false}, 0);
+        for (Point pos : points_at("H1 J1 H2 J2")) remove_setup_stone(pos);
+        examine_afresh();
+        EXPECT_EQ(outcome_of(owl_analyze_semeai(BLACK_GROUP, WHITE_GROUP)), black_first);
+        EXPECT_EQ(outcome_of(owl_analyze_semeai(WHITE_GROUP, BLACK_GROUP)), white_first);
+    }
+}
+
+TEST(Semeai, ReadsOnFromAGivenMove) {
+    set_up_race({2, false}, {2, false}, 0);
+    examine_afresh();
+    EXPECT_EQ(outcome_of(owl_analyze_semeai_after_move(at("F1"), WHITE, BLACK_GROUP, WHITE_GROUP)), LOSES);
+    EXPECT_EQ(outcome_of(owl_analyze_semeai_after_move(at("R17"), WHITE, BLACK_GROUP, WHITE_GROUP)), WINS);
+
+    // The move may capture either dragon.
+    set_up_race({1, false}, {1, false}, 0);
+    examine_afresh();
+    EXPECT_EQ(outcome_of(owl_analyze_semeai_after_move(at("F1"), WHITE, BLACK_GROUP, WHITE_GROUP)), LOSES);
+    EXPECT_EQ(outcome_of(owl_analyze_semeai_after_move(at("O1"), BLACK, BLACK_GROUP, WHITE_GROUP)), WINS);
+}
+
+TEST(Semeai, TacticalAnswerDoesNotStandInForTheRealOne) {
+    set_up_race({0, true}, {0, false}, 5);
+    examine_afresh();
+    owl_analyze_semeai(WHITE_GROUP, BLACK_GROUP, SEMEAI_TACTICAL);
+    EXPECT_EQ(outcome_of(owl_analyze_semeai(WHITE_GROUP, BLACK_GROUP)), LOSES);
+}
+
+TEST(Semeai, RevisesTheStatusesOfTheDragons) {
+    const struct {
+        int black_outside, white_outside, shared;
+        status_code black, white;
+    } cases[] = {{5, 5, 0, CRITICAL, CRITICAL}, {5, 3, 0, ALIVE, DEAD}, {0, 0, 2, ALIVE, ALIVE}};
+    for (const auto& c : cases) {
+        set_up_race({c.black_outside, false}, {c.white_outside, false}, c.shared);
+        examine_afresh(STAGE_DRAGONS);
+        EXPECT_EQ(dragon[BLACK_GROUP].status, c.black);
+        EXPECT_EQ(dragon[WHITE_GROUP].status, c.white);
+    }
+}
+
+}  // namespace
+}  // namespace zorvik
