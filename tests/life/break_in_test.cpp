@@ -1,0 +1,77 @@
+#include "engine/life/break_in.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/analysis/influence.h"
+#include "engine/board/scoped_value.h"
+#include "engine/reading/depths.h"
+#include "engine/reasons/store.h"
+#include "engine/records/playout.h"
+#include "tests/support/diagram.h"
+#include "tests/support/reasons.h"
+
+namespace zorvik {
+namespace {
+
+/// Black can close the hole in the wall with one move. If White pushes through first, no block holds.
+constexpr const char* LEAKY_WALL = R"(. . . X O . . . .
+                                      . . . X O . . . .
+                                      . . . X O . . . .
+                                      . . . - O . . . .
+                                      . . . - O . . . .
+                                      . . . - O . . . .
+                                      . . . X O . . . .
+                                      . . . X O . . . .
+                                      . . . X O . . . .)";
+
+bool expands_territory_in_the_hole() {
+    return std::ranges::any_of(points_at("D6 D5 D4 C6 C5 C4"), [](Point pos) {
+        return move_reason_known(pos, REASON_EXPAND_TERRITORY, ANY_TARGET);
+    });
+}
+
+/// The influence of the sealed wall, which takes the whole left side for territory.
+std::unique_ptr<influence_data> influence_of_sealed_wall() {
+    std::string sealed = LEAKY_WALL;
+    std::ranges::replace(sealed, '-', 'X');
+    const ScopedValue no_invasions(scoring_active, true);
+    analyze_diagram(sealed);
+    return std::make_unique<influence_data>(initial_white_influence);
+}
+
+/// The points that Black loses from that territory in the present position.
+PointList lost_territory(const influence_data& before, Color to_move) {
+    const auto after = std::make_unique<influence_data>(before);
+    clear_break_in_list();
+    break_territories(to_move, *after, /*store=*/true);
+
+    PointList lost;
+    for (Point pos : board_points()) {
+        if (after->territory_value[pos] != before.territory_value[pos]) lost.push_back(pos);
+    }
+    return lost;
+}
+
+TEST(BreakIn, SpoilsTheTerritoryBehindAHoleOnly) {
+    const auto influence = influence_of_sealed_wall();
+    EXPECT_EQ(vertices_of(lost_territory(*influence, WHITE)), "");
+
+    analyze_diagram(LEAKY_WALL);
+    EXPECT_EQ(vertices_of(lost_territory(*influence, BLACK)), "");
+    const PointList lost = lost_territory(*influence, WHITE);
+    EXPECT_TRUE(lost.contains(at("C5"))) << vertices_of(lost);
+    EXPECT_FALSE(lost.contains(at("A9")) || lost.contains(at("A1")));
+
+    break_in_move_reasons(BLACK);
+    EXPECT_FALSE(expands_territory_in_the_hole());
+    break_in_move_reasons(WHITE);
+    EXPECT_TRUE(expands_territory_in_the_hole());
+
+    const ScopedValue weaker(level, 9);
+    EXPECT_EQ(vertices_of(lost_territory(*influence, WHITE)), "");
+}
+
+}  // namespace
+}  // namespace zorvik

@@ -1,0 +1,98 @@
+#include "engine/life/combinations.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/board/move_stack.h"
+#include "engine/board/scoped_value.h"
+#include "engine/board/symmetry.h"
+#include "engine/movegen/examine.h"
+#include "engine/reading/depths.h"
+#include "engine/reading/tactics.h"
+#include "engine/reasons/store.h"
+#include "tests/support/diagram.h"
+#include "tests/support/reasons.h"
+
+namespace zorvik {
+namespace {
+
+/// Neither pair of white stones can be captured, but the atari at a forces b, and then c is a double atari.
+constexpr const char* ATARI_THEN_DOUBLE_ATARI = R"(. . X O . . . . .
+                                                   . . X O . . . . .
+                                                   . . X O O O O . .
+                                                   . X X . . . O . .
+                                                   . X O O c . O . .
+                                                   . X X X b . O . .
+                                                   . . X O O a O . .
+                                                   . . X X X X O . .
+                                                   . . . . . X O . .)";
+
+void examine_anew() {
+    engine_reset();
+    examine_position(STAGE_FULL);
+}
+
+TEST(Combinations, AreFoundInEveryOrientationForEitherColor) {
+    for (int symmetry = 0; symmetry < NUM_SYMMETRIES; ++symmetry) {
+        const Color attacker = symmetry % 2 == 0 ? BLACK : WHITE;
+        const auto image = [symmetry](Point pos) { return rotate_coordinates(pos, board_size, symmetry); };
+        set_up_board(ATARI_THEN_DOUBLE_ATARI);
+        const Point first_atari = image(marked('a'));
+        transform_position(symmetry, attacker == WHITE);
+        examine_anew();
+        ASSERT_EQ(attack(image(at("C5"))), FAILS);
+        ASSERT_EQ(attack(image(at("D3"))), FAILS);
+
+        Point move = NO_MOVE;
+        EXPECT_GE(atari_atari(attacker, &move), 2 * 2);
+        EXPECT_EQ(move, first_atari);
+        EXPECT_EQ(atari_atari(OTHER_COLOR(attacker), &move), 0);
+        EXPECT_EQ(move, NO_MOVE);
+    }
+}
+
+TEST(Combinations, AreGoneAfterEachOfTheirDefenses) {
+    analyze_diagram(ATARI_THEN_DOUBLE_ATARI);
+    PointMarks defenses;
+    ASSERT_GT(atari_atari(BLACK, nullptr, &defenses), 0);
+    EXPECT_NE(defenses[marked('a')], 0);
+
+    for (Point pos : board_points()) {
+        if (defenses[pos] == 0) continue;
+        const SavedGame game;
+        commit_move(pos, WHITE);
+        examine_anew();
+        EXPECT_EQ(atari_atari(BLACK), 0) << vertices_of({pos});
+    }
+}
+
+TEST(Combinations, GiveBothSidesAReasonUnlessTheSearchIsTooShallow) {
+    analyze_diagram(ATARI_THEN_DOUBLE_ATARI);
+    combination_attack_search(BLACK);
+    EXPECT_TRUE(move_reason_known(marked('a'), REASON_COMBINATION_ATTACK, ANY_TARGET));
+    combination_attack_search(WHITE);
+    EXPECT_TRUE(move_reason_known(marked('a'), REASON_COMBINATION_DEFEND, ANY_TARGET));
+
+    const ScopedValue shallow(aa_depth, 1);
+    EXPECT_EQ(atari_atari(BLACK), 0);
+}
+
+TEST(Combinations, AMoveThatInvitesOneIsUnsafe) {
+    set_up_board(ATARI_THEN_DOUBLE_ATARI);
+    const Point self_damage = at("D3");
+    remove_setup_stone(self_damage);
+    examine_anew();
+
+    const PointMarks nothing_saved{};
+    Point repair = NO_MOVE;
+    const auto is_safe = [&](Point move, int min_size) {
+        return aa_confirm_safety(WHITE, move, &repair, min_size, nothing_saved, nothing_saved);
+    };
+    EXPECT_TRUE(is_safe(at("H8"), 0));
+    EXPECT_EQ(repair, NO_MOVE);
+    EXPECT_FALSE(is_safe(self_damage, 0));
+    EXPECT_NE(repair, NO_MOVE);
+    EXPECT_TRUE(is_safe(self_damage, 50));
+}
+
+}  // namespace
+}  // namespace zorvik

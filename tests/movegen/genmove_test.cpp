@@ -1,0 +1,138 @@
+#include "engine/movegen/genmove.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+#include "engine/board/move_stack.h"
+#include "engine/board/random.h"
+#include "engine/board/scoped_value.h"
+#include "engine/movegen/examine.h"
+#include "engine/movegen/sources/fuseki.h"
+#include "engine/movegen/valuation/top_moves.h"
+#include "engine/reading/depths.h"
+#include "engine/records/dragon_data.h"
+#include "engine/records/eye_data.h"
+#include "tests/support/diagram.h"
+
+namespace zorvik {
+namespace {
+
+bool resigns(Color color) {
+    bool resign = false;
+    genmove(color, nullptr, &resign);
+    return resign;
+}
+
+/// Plays both sides until they pass, and returns the moves.
+std::vector<Point> play_to_the_end() {
+    std::vector<Point> moves;
+    Color color = BLACK;
+    for (int passes = 0; passes < 2; color = OTHER_COLOR(color)) {
+        const Point move = genmove(color);
+        if (!is_legal(move, color) || std::ssize(moves) > 4 * board_size * board_size) {
+            ADD_FAILURE() << "an illegal move or an endless game on size " << board_size;
+            break;
+        }
+        commit_move(move, color);
+        moves.push_back(move);
+        passes = move == PASS_MOVE ? passes + 1 : 0;
+    }
+    return moves;
+}
+
+TEST(Genmove, PlaysLegalGamesThatEndAndThatASeedRepeats) {
+    for (const auto& [size, game_level] : {std::pair{1, 10}, {2, 0}, {3, 5}, {5, 10}, {7, 5}, {9, 0}}) {
+        const ScopedValue strength(level, game_level);
+        const auto play_game = [size = size] {
+            const ScopedSeed seed(size);
+            std::mt19937 generator(size);
+            play_random_game(size, size * size / 4, generator);
+            return play_to_the_end();
+        };
+        EXPECT_EQ(play_game(), play_game());
+    }
+}
+
+TEST(Genmove, ClearsTheDeadStonesOffTheBoardOnRequest) {
+    set_up_board(R"(. . . X O . . .
+                    . O . X O . X .
+                    . . . X O . X .
+                    . . . X O . . .
+                    . . . X O . . .
+                    . . . X O . . .
+                    . . . X O . . .
+                    . . . X O . . .)");
+    const ScopedValue cleanup(capture_all_dead, true);
+    play_to_the_end();
+    for (Point pos : board_points()) EXPECT_NE(board[pos], column_of(pos) <= 3 ? WHITE : BLACK);
+}
+
+TEST(Genmove, MirrorsWithinItsLimits) {
+    const ScopedValue mirror(play_mirror_go, true);
+    new_board(19);
+    play_moves("D4");
+    float value = 0;
+    best_moves[0] = at("A1");
+    EXPECT_EQ(genmove(WHITE, &value), at("Q16"));
+    EXPECT_EQ(value, 1);
+    EXPECT_EQ(best_moves[0], NO_MOVE);
+
+    PointMarks allowed{};
+    allowed[at("C3")] = 1;
+    EXPECT_NE(genmove_restricted(WHITE, allowed), at("Q16"));
+
+    const ScopedValue limit(mirror_stones_limit, 0);
+    genmove(WHITE, &value);
+    EXPECT_GT(value, 1);
+}
+
+TEST(Genmove, TakesTheCenterToEndMirrorGo) {
+    new_board(19);
+    play_moves("D4 Q16 Q4 D16 C10 R10 K3 K17 F3 O17 R6 C14");
+    float value = 0;
+    PointMarks center{};
+    center[at("K10")] = 1;
+    EXPECT_EQ(genmove_restricted(BLACK, center), at("K10"));
+    genmove(BLACK, &value);
+    EXPECT_GE(value, 30);
+}
+
+TEST(Genmove, ResignsWithoutALivingGroupButNotOnAnEmptyBoard) {
+    const ScopedValue no_opening(fuseki_disabled, true);
+    new_board(3);
+    EXPECT_FALSE(resigns(BLACK));
+
+    set_up_board(R"(. X .
+                    X X X
+                    . X .)");
+    EXPECT_TRUE(resigns(WHITE));
+    EXPECT_FALSE(resigns(BLACK));
+    const ScopedValue never(resign_allowed, false);
+    EXPECT_FALSE(resigns(WHITE));
+}
+
+TEST(Examine, KeepsNothingOfAnotherPositionOrKomi) {
+    set_up_board(R"(. X O . .
+                    X X O O O
+                    . X O . .
+                    X X O O O
+                    . X O . .)");
+    engine_reset();
+    examine_position(STAGE_FULL);
+    const float score = mean_score(WHITE);
+    const ScopedValue more_komi(komi, komi + 5);
+    examine_position(STAGE_DRAGONS);
+    EXPECT_FLOAT_EQ(mean_score(WHITE), score + 5);
+
+    for (examine_stage stage : {STAGE_DRAGONS_NO_OWL, STAGE_DRAGONS, STAGE_WEAKNESS}) {
+        clear_board();
+        examine_position(stage);
+        EXPECT_EQ(number_of_dragons(), 0);
+        EXPECT_FALSE(in_proper_eye_space(at("A3")));
+    }
+}
+
+}  // namespace
+}  // namespace zorvik

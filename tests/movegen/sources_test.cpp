@@ -1,0 +1,139 @@
+// The sources of moves that need no patterns, and the test for blunders.
+
+#include <gtest/gtest.h>
+
+#include "engine/board/random.h"
+#include "engine/board/scoped_value.h"
+#include "engine/movegen/blunders.h"
+#include "engine/movegen/sources/endgame.h"
+#include "engine/movegen/sources/fill_liberty.h"
+#include "engine/movegen/sources/fuseki.h"
+#include "engine/reasons/store.h"
+#include "tests/support/diagram.h"
+#include "tests/support/reasons.h"
+
+namespace zorvik {
+namespace {
+
+PointList points_where(float move_candidate::* field, float value) {
+    PointList points;
+    for (Point pos : board_points()) {
+        if (candidate_moves[pos].*field == value) points.push_back(pos);
+    }
+    return points;
+}
+
+TEST(Fuseki, OutOfTheBookTakesTheCenterAndTheEmptyCorners) {
+    const ScopedValue no_book(fusekidb_enabled, false);
+    const struct {
+        int size;
+        const char* moves;
+        const char* center;
+        float corner_value;
+        int corners;
+    } cases[] = {
+        {3, "", "B2", 3, 0},      {7, "", "D4", 9, 0},       {7, "B2 pass", "", 9, 0},
+        {9, "C3 G7", "", 5, 2},   {13, "D4 K10", "", 17, 2}, {19, "D4 Q16 R4 pass", "", 25, 1},
+        {19, "H8 pass", "", 25, 3},
+    };
+    for (const auto& [size, moves, center, corner_value, corners] : cases) {
+        new_board(size);
+        play_moves(moves);
+        reset_move_reasons();
+        find_fuseki_moves(BLACK);
+        EXPECT_EQ(vertices_of(points_where(&move_candidate::min_value, 45)), center) << size;
+        // Two corners that mirror each other may be given the same move.
+        const int proposed = points_where(&move_candidate::min_value, corner_value).size();
+        EXPECT_GE(proposed, (corners + 1) / 2) << size;
+        EXPECT_LE(proposed, corners) << size;
+    }
+}
+
+TEST(Fuseki, BlackOpensInTheUpperRightCorner) {
+    const ScopedValue no_book(fusekidb_enabled, false);
+    for (int seed = 1; seed <= 10; ++seed) {
+        const ScopedSeed seeded(seed);
+        new_board(19);
+        reset_move_reasons();
+        find_fuseki_moves(BLACK);
+        for (Point pos : points_where(&move_candidate::min_value, 25)) {
+            EXPECT_LE(row_of(pos), 4);
+            EXPECT_GE(column_of(pos), 18 - row_of(pos));
+        }
+    }
+}
+
+TEST(FillLiberty, FillsADameOrPreparesTo) {
+    const struct {
+        const char* idea;
+        const char* diagram;
+    } cases[] = {
+        {"a plain dame", R"(. . . X O . . .
+                            . . . X O . . .
+                            . . . X O . . .
+                            . . X X O . . .
+                            . . X * O . . .
+                            . . X X O . . .
+                            . . . X O . . .
+                            . . . X O . . .)"},
+        {"connect before the last liberty goes", R"(. . . X O . . . .
+                                                    . . . X O . . . .
+                                                    . . . X O . . . .
+                                                    . . . X O . . . .
+                                                    . . . X O . . . .
+                                                    . . . X O . . . .
+                                                    . . . X O O . . .
+                                                    . . . X O O O . .
+                                                    . . . * X . O . .)"},
+    };
+    for (const auto& [idea, diagram] : cases) {
+        analyze_diagram(diagram);
+        EXPECT_EQ(fill_liberty(BLACK), marked('*')) << idea;
+    }
+
+    analyze_diagram(R"(. X O . .
+                       X X O O O
+                       . X O X .
+                       X X O O O
+                       . X O . .)");
+    EXPECT_EQ(fill_liberty(BLACK), NO_MOVE);
+    EXPECT_EQ(fill_liberty(WHITE), NO_MOVE);
+}
+
+/// Once White has the dame at a, Black must connect at b; and Black must not fill a himself.
+constexpr const char* SHORT_OF_LIBERTIES = R"(. . . X O . . . .
+                                              . . . X O . . . .
+                                              . . . X O . . . .
+                                              . . . X O O O . .
+                                              . . . X X X O . .
+                                              . . X X O O O . .
+                                              . . X b X X O . .
+                                              . . X X O a O . .
+                                              . . . X O O O . .)";
+
+TEST(Endgame, FindsTheConnectionThatADameWillForce) {
+    analyze_diagram(SHORT_OF_LIBERTIES);
+    find_endgame_moves(WHITE);
+    EXPECT_TRUE(points_where(&move_candidate::min_territorial_value, 0.1F).empty());
+    find_endgame_moves(BLACK);
+    EXPECT_EQ(points_where(&move_candidate::min_territorial_value, 0.1F), PointList{marked('b')});
+}
+
+TEST(Blunders, AreMeasuredAndTheirRemedyNamed) {
+    analyze_diagram(SHORT_OF_LIBERTIES);
+    Point defense = NO_MOVE;
+    EXPECT_GE(tactical_blunder_size(marked('a'), BLACK, &defense), 2);
+    EXPECT_EQ(defense, marked('b'));
+    EXPECT_TRUE(confirm_move_safety(marked('b'), BLACK, &defense));
+    EXPECT_EQ(defense, NO_MOVE);
+
+    // Four in a row live; three do not.
+    analyze_diagram(R"(O O O O O O .
+                       X X X X X O .
+                       a . . . X O .)",
+                    7);
+    EXPECT_GE(tactical_blunder_size(marked('a'), BLACK), 2 * 6);
+}
+
+}  // namespace
+}  // namespace zorvik
