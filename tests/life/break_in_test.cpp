@@ -19,7 +19,7 @@ namespace {
 constexpr const char* LEAKY_WALL = R"(. . . X O . . . .
                                       . . . X O . . . .
                                       . . . X O . . . .
-                                      . . . - O . . . .
+                                      . . . X O . . . .
                                       . . . - O . . . .
                                       . . . - O . . . .
                                       . . . X O . . . .
@@ -27,7 +27,7 @@ constexpr const char* LEAKY_WALL = R"(. . . X O . . . .
                                       . . . X O . . . .)";
 
 bool expands_territory_in_the_hole() {
-    return std::ranges::any_of(points_at("D6 D5 D4 C6 C5 C4"), [](Point pos) {
+    return std::ranges::any_of(points_at("D5 D4 C5 C4"), [](Point pos) {
         return move_reason_known(pos, REASON_EXPAND_TERRITORY, ANY_TARGET);
     });
 }
