@@ -151,7 +151,7 @@ std::optional<valued_move> select_best_move(Color color, const PointMarks* allow
 }
 
 bool is_playable_or_ko(Point pos, Color color) {
-    return board[pos] == EMPTY && (is_legal(pos, color) || ko_retake_forbidden(pos, color));
+    return board[pos] == EMPTY && !move_is_suicide(pos, color);
 }
 
 bool reasons_are_current(Color color) {
