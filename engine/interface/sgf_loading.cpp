@@ -184,6 +184,7 @@ Color engine_play_sgf_node(const sgf_node& node, Color to_move) {
 }
 
 bool engine_play_sgf_move(const sgf_property& property, int orientation) {
+    lift_stones_without_liberties();  // Or taking the move back would bring them to light.
     const sgf_point point = turned_point(property, orientation);
     if (point != SGF_PASS && !is_empty_point(point)) {
         print_to_stderr("WARNING: Move off board or on occupied position found in sgf-file.\n");
