@@ -17,6 +17,13 @@
 #include "engine/matchpat/match.h"
 #include "engine/movegen/clock.h"
 #include "engine/movegen/genmove.h"
+#include "frontends/ascii/ascii_mode.h"
+#include "frontends/batch/analyze.h"
+#include "frontends/batch/benchmark.h"
+#include "frontends/batch/decide.h"
+#include "frontends/batch/replay.h"
+#include "frontends/batch/score.h"
+#include "frontends/gmp/gmp_mode.h"
 #include "frontends/gtp/gtp_mode.h"
 #include "frontends/help.h"
 #include "frontends/options.h"
@@ -122,25 +129,50 @@ void apply_color(const run_options& options, game_info& game) {
     }
 }
 
-// PLACEHOLDER for the modes that are still to be written.
-bool run_unwritten_mode() { exit_with_error("zorvik: this mode is not available yet; use --mode gtp\n"); }
+void play_at_terminal(const run_options& options, game_info& game) {
+    if (!quiet) {
+        print_version();
+        print_copyright();
+    }
+    run_ascii_mode(game, options.infile.has_value(), options.until);
+}
+
+bool decide(const run_options& options, const game_info& game) {
+    const std::vector<Point> points = decide_points(options);
+    switch (options.question) {
+        case DECIDE_STRING: return decide_string(points[0]);
+        case DECIDE_CONNECTION: return decide_connection(points[0], points[1]);
+        case DECIDE_DRAGON: return decide_dragon(points[0]);
+        case DECIDE_DRAGON_DATA: return decide_dragon_data(points[0]);
+        case DECIDE_SEMEAI: return decide_semeai(points[0], points[1]);
+        case DECIDE_TACTICAL_SEMEAI: return decide_tactical_semeai(points[0], points[1]);
+        case DECIDE_POSITION: return decide_position();
+        case DECIDE_SURROUNDED: return decide_surrounded(points[0]);
+        case DECIDE_EYE: return decide_eye(points[0]);
+        case DECIDE_COMBINATION: return decide_combination(game.to_move);
+    }
+    return false;
+}
 
 /// Returns whether the mode did its job.
 bool run_chosen_mode(const run_options& options, game_info& game) {
     switch (options.mode) {
+        case MODE_ASCII: play_at_terminal(options, game); return true;
         case MODE_GTP: serve_gtp(options); return true;
-        case MODE_PRINTSGF: return sgf_print_position(game.to_move, options.printsgf_file);
-        case MODE_ASCII:
-            if (!quiet) {
-                print_version();
-                print_copyright();
-            }
-            return run_unwritten_mode();
+        case MODE_UNCHOSEN:
         case MODE_GMP:
-        case MODE_SGMP: resign_allowed = false; return run_unwritten_mode();
-        case MODE_DECIDE: decide_points(options); return run_unwritten_mode();
-        default: return run_unwritten_mode();
+        case MODE_SGMP:
+            resign_allowed = false;
+            play_gmp(game, options.mode == MODE_SGMP);
+            return true;
+        case MODE_LOAD_AND_ANALYZE: return load_and_analyze(game, options.metamachine);
+        case MODE_SCORE: return score_game_record(game, options.score_method);
+        case MODE_PRINTSGF: return sgf_print_position(game.to_move, options.printsgf_file);
+        case MODE_BENCHMARK: return play_benchmark(game, options.benchmark_moves);
+        case MODE_REPLAY: return replay_game(game, options.replay_color);
+        case MODE_DECIDE: return decide(options, game);
     }
+    return false;
 }
 
 bool run(int argc, char** argv) {

@@ -150,6 +150,11 @@ Point last_opponent_move(Color color) {
     return NO_MOVE;
 }
 
+bool both_players_passed() {
+    return history_length >= 2 && history_move[history_length - 1] == PASS_MOVE &&
+           history_move[history_length - 2] == PASS_MOVE;
+}
+
 board_state save_board_state() {
     CHECK(stackp == 0);
     return {board_size,

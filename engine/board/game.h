@@ -52,6 +52,9 @@ Point last_opponent_move(Color color);
 /// Who made the last move; `EMPTY` when nobody has.
 Color last_move_color();
 
+/// Whether the last two moves were passes.
+bool both_players_passed();
+
 /// A copy of the whole game, to come back to after playing it out.
 struct board_state {
     int board_size;

@@ -23,4 +23,10 @@ std::optional<Point> parse_location(int size, std::string_view text);
 /// "empty", "white", "black", "gray", or the name of a komaster state.
 const char* color_name(int color);
 
+/// "White" or "Black".
+constexpr const char* capitalized_color_name(Color color) { return color == WHITE ? "White" : "Black"; }
+
+/// A player's colour with the sign of its stones in a drawing.
+constexpr const char* color_name_with_sign(Color color) { return color == WHITE ? "white (O)" : "black (X)"; }
+
 }  // namespace zorvik

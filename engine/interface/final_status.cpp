@@ -32,18 +32,6 @@ struct game_key {
 std::optional<game_key> remembered_key;
 final_result remembered_result;
 
-/// Returns the colour whose turn it is afterwards.
-Color play_out(Color color) {
-    for (int passes = 0, stones = 0; passes < 2 && stones < play_out_move_limit();
-         color = OTHER_COLOR(color)) {
-        const Point move = plain_genmove(color);
-        commit_move(move, color);
-        passes = move == PASS_MOVE ? passes + 1 : 0;
-        stones += move == PASS_MOVE ? 0 : 1;
-    }
-    return color;
-}
-
 constexpr status_code territory_of(Color color) { return color == WHITE ? WHITE_TERRITORY : BLACK_TERRITORY; }
 
 /// The status of a point that holds `now` in the game, from what it holds and is after the play-out.
@@ -73,7 +61,18 @@ final_result play_out_and_count(const game_key& game) {
 
 }  // namespace
 
-int play_out_move_limit() { return board_size * board_size; }
+Color play_out(Color color, const std::function<void(Point, Color, float)>& after_move) {
+    const int stone_limit = board_size * board_size;
+    for (int passes = 0, stones = 0; passes < 2 && stones < stone_limit; color = OTHER_COLOR(color)) {
+        float value = 0.0F;
+        const Point move = plain_genmove(color, &value);
+        commit_move(move, color);
+        if (after_move) after_move(move, color, value);
+        passes = move == PASS_MOVE ? passes + 1 : 0;
+        stones += move == PASS_MOVE ? 0 : 1;
+    }
+    return color;
+}
 
 Color color_to_move() { return last_move_color() == BLACK ? WHITE : BLACK; }
 

@@ -1,6 +1,8 @@
 // The end of the game: the engine plays both sides until they pass, and then counts.
 #pragma once
 
+#include <functional>
+
 #include "engine/board/codes.h"
 #include "engine/board/geometry.h"
 
@@ -12,8 +14,10 @@ struct final_result {
         statuses;  ///< ALIVE, DEAD, ALIVE_IN_SEKI, WHITE_TERRITORY, BLACK_TERRITORY or DAME.
 };
 
-/// A game that is played out ends after this many stones even without two passes, as a triple ko never would.
-int play_out_move_limit();
+/// Plays both sides, `color` first, until both pass or, since a triple ko would never end, until as many
+/// stones have been played as the board has points. `after_move` is told each move, its colour and its value.
+/// Returns whose turn it is then.
+Color play_out(Color color, const std::function<void(Point, Color, float)>& after_move = {});
 
 /// Whose turn it is: Black's, unless Black made the last move.
 Color color_to_move();

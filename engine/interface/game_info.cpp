@@ -1,6 +1,9 @@
 #include "engine/interface/game_info.h"
 
+#include <algorithm>
+
 #include "engine/board/check.h"
+#include "engine/board/output.h"
 #include "engine/board/game.h"
 #include "engine/board/position.h"
 #include "engine/board/sgf_coordinates.h"
@@ -8,7 +11,9 @@
 #include "engine/interface/sgf_output.h"
 #include "engine/movegen/clock.h"
 #include "engine/movegen/examine.h"
+#include "engine/movegen/genmove.h"
 #include "engine/movegen/handicap.h"
+#include "engine/reading/timers.h"
 #include "port/streams.h"
 
 namespace zorvik {
@@ -46,6 +51,24 @@ void game_info_play_move(game_info& game, Point pos, Color color) {
     game.to_move = OTHER_COLOR(color);
 }
 
+void game_info_play_annotated_move(game_info& game, Point pos, float value) {
+    sgf_add_debug_info(sgf_tree_last_node(game.game_record), value);
+    game_info_play_move(game, pos, game.to_move);
+}
+
+bool game_info_undo_move(game_info& game) {
+    const Color mover = last_move_color();
+    if (!take_back_moves(1)) return false;
+    game.to_move = mover;
+
+    sgf_tree& record = game.game_record;
+    while (!sgf_node_move(sgf_tree_last_node(record)) && sgf_tree_back(record)) {
+    }
+    sgf_tree_add_comment(record, "undone");
+    sgf_tree_back(record);
+    return true;
+}
+
 void engine_clear_board(int size) {
     CHECK(is_supported_board_size(size));
     board_size = size;
@@ -66,6 +89,13 @@ int engine_fixed_handicap_recorded(int stones, sgf_node& node) {
 float engine_estimate_score() {
     silent_examine_position(STAGE_FULL);
     return mean_score(WHITE);
+}
+
+void print_time_summary() {
+    if (!show_time) return;
+    print_to_stderr("\nSLOWEST MOVE: %d at %1m (%f seconds)\n", slowest_move_number, slowest_move, slowest_move_time);
+    print_to_stderr("\nAVERAGE TIME: %f seconds per move\n", total_move_time / std::max(movenum, 1));
+    print_to_stderr("\nTOTAL TIME: %f seconds\n", total_move_time);
 }
 
 }  // namespace zorvik

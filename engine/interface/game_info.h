@@ -24,6 +24,15 @@ void game_info_print(const game_info& game);
 /// Plays a move, adds it to the record, and gives the turn to the other colour.
 void game_info_play_move(game_info& game, Point pos, Color color);
 
+/// Plays for the colour whose turn it is, after noting in the record what the engine thought of the position.
+void game_info_play_annotated_move(game_info& game, Point pos, float value);
+
+/// Takes back the last move, which stays in the record with a comment; false if there is none.
+bool game_info_undo_move(game_info& game);
+
+/// The komi of a game for which none was agreed.
+constexpr float customary_komi(int handicap) { return handicap == 0 ? 5.5F : 0.5F; }
+
 /// Whether the engine can play on a board of this side.
 constexpr bool is_supported_board_size(int size) { return size >= MIN_BOARD && size <= MAX_BOARD; }
 
@@ -39,5 +48,8 @@ int engine_fixed_handicap_recorded(int stones, sgf_node& node);
 /// The score as the full analysis estimates it, positive when White leads: the middle of
 /// `score_upper_bound` and `score_lower_bound`.
 float engine_estimate_score();
+
+/// With `show_time`, reports the slowest move and the time of all moves on standard error.
+void print_time_summary();
 
 }  // namespace zorvik

@@ -17,10 +17,6 @@
 namespace zorvik {
 namespace {
 
-/// The komi of a record that names none.
-constexpr float EVEN_GAME_KOMI = 5.5F;
-constexpr float HANDICAP_GAME_KOMI = 0.5F;
-
 int recorded_size(const sgf_node& root) { return sgf_get_int(root, "SZ").value_or(MAX_BOARD); }
 
 int recorded_handicap(const sgf_node& root) { return std::max(sgf_get_int(root, "HA").value_or(0), 0); }
@@ -109,7 +105,7 @@ stopping_point parse_stopping_point(std::string_view until) {
 /// Sets up the board for the record, and returns the colour that begins.
 Color start_recorded_game(game_info& game, const sgf_node& root) {
     engine_clear_board(recorded_size(root));
-    komi = sgf_get_float(root, "KM").value_or(game.handicap == 0 ? EVEN_GAME_KOMI : HANDICAP_GAME_KOMI);
+    komi = sgf_get_float(root, "KM").value_or(customary_komi(game.handicap));
     if (recorded_handicap(root) < 2) return BLACK;
     game.handicap = recorded_handicap(root);
     return WHITE;
@@ -159,7 +155,7 @@ bool read_game_record(sgf_tree& tree, const std::string& filename) {
 
 void game_info_load_header(game_info& game, const sgf_node& root) {
     engine_clear_board(recorded_size(root));
-    komi = sgf_get_float(root, "KM").value_or(EVEN_GAME_KOMI);
+    komi = sgf_get_float(root, "KM").value_or(customary_komi(0));
     game.handicap = recorded_handicap(root);
 }
 

@@ -138,7 +138,10 @@ float mean_score(Color color) { return (pessimistic_score(color) + optimistic_sc
 
 void print_score_estimate(std::FILE* stream) {
     silent_examine_position(STAGE_DRAGONS);
-    const float score = mean_score(WHITE);
+    print_result(stream, mean_score(WHITE));
+}
+
+void print_result(std::FILE* stream, float score) {
     if (score == 0) {
         stream_fputs("Result: jigo   ", stream);
     } else {

@@ -51,7 +51,10 @@ float optimistic_score(Color color);
 /// The middle of the two score bounds, counted from the side of `color`.
 float mean_score(Color color);
 
-/// Analyses the position and prints the estimate as a result: "Result: B+2.5   ".
+/// Analyses the position and prints the estimate as a result.
 void print_score_estimate(std::FILE* stream);
+
+/// Prints a score, which is positive when White wins: "Result: B+2.5   ".
+void print_result(std::FILE* stream, float score);
 
 }  // namespace zorvik

@@ -1,0 +1,15 @@
+// The result of a game record.
+#pragma once
+
+#include <string_view>
+
+#include "engine/interface/game_info.h"
+
+namespace zorvik {
+
+/// Prints who wins. The `method` "finish" first plays the game out, and "aftermath" then also counts it
+/// exactly; both compare the result with the record's. Any other word estimates the position as it stands.
+/// False if the output file cannot be written.
+bool score_game_record(game_info& game, std::string_view method);
+
+}  // namespace zorvik
