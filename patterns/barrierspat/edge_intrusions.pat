@@ -119,7 +119,7 @@ Intrusion16: intrusion 20 mark(a)  # Diagonal move under a stone two points away
   -----
   if libs(P) > 2
 
-Intrusion17: intrusion 30 mark(a)  # Crawl.
+Intrusion17: intrusion 20 mark(a)  # Crawl.
   ? X ?
   P a x
   ? . ?
@@ -127,7 +127,7 @@ Intrusion17: intrusion 30 mark(a)  # Crawl.
   if libs(Oa) > 2
   followup libs(P) > 2
 
-Intrusion18: intrusion 30 mark(b)  # The crawl cannot be blocked.
+Intrusion18: intrusion 20 mark(b)  # The crawl cannot be blocked.
   ? X c ?
   P a b .
   ? . . .
@@ -135,14 +135,14 @@ Intrusion18: intrusion 30 mark(b)  # The crawl cannot be blocked.
   if libs(Oa) > 2 and not attack(c after Oa Xb Oc)
   followup libs(P) > 2
 
-Intrusion19: intrusion 30 mark(a)  # Crawl out ahead of the last stone.
+Intrusion19: intrusion 20 mark(a)  # Crawl out ahead of the last stone.
   X . ?
   P a .
   ? . .
   -----
   if libs(Oa) > 2
 
-Intrusion20: intrusion 30 mark(a)  # Hane up to the third line.
+Intrusion20: intrusion 20 mark(a)  # Hane up to the third line.
   ? x ?
   X a .
   P . .
@@ -150,7 +150,7 @@ Intrusion20: intrusion 30 mark(a)  # Hane up to the third line.
   -----
   if libs(P) > 2 and libs(Oa) > 2
 
-Intrusion21: intrusion 30  # Jump along the second line, under the fourth.
+Intrusion21: intrusion 20  # Jump along the second line, under the fourth.
   y z w v
   ? . . x
   P . ! .
@@ -158,14 +158,14 @@ Intrusion21: intrusion 30  # Jump along the second line, under the fourth.
   -------
   if X_at(y, z, w, v) and libs(P) > 2
 
-Intrusion22: intrusion 30 mark(a)  # Jump out ahead of a stone on the third line.
+Intrusion22: intrusion 20 mark(a)  # Jump out ahead of a stone on the third line.
   X . . ?
   P . a .
   . . . .
   -------
   if libs(P) > 2
 
-Intrusion23: intrusion 30  # Diagonal move up to the third line.
+Intrusion23: intrusion 20  # Diagonal move up to the third line.
   y z w
   . ! .
   P . .
@@ -173,7 +173,7 @@ Intrusion23: intrusion 30  # Diagonal move up to the third line.
   -----
   if X_at(y, z, w) and libs(P) > 2
 
-Intrusion24: intrusion 20  # Knight's move up to the third line.
+Intrusion24: intrusion 10  # Knight's move up to the third line.
   ? y z w
   . . ! .
   P . . .
@@ -181,33 +181,33 @@ Intrusion24: intrusion 20  # Knight's move up to the third line.
   -------
   if X_at(y, z, w) and libs(P) > 3
 
-Intrusion25: intrusion 30 mark(a) anchor(P)  # Clamp, and link up underneath.
+Intrusion25: intrusion 20 mark(a) anchor(P)  # Clamp, and link up underneath.
   ? X . ?
   P X a .
   . . . .
   -------
   if libs(P) > 3 and libs(Oa) > 2
 
-Intrusion26: intrusion 30 mark(a)  # Attach under the third line from one point away.
+Intrusion26: intrusion 20 mark(a)  # Attach under the third line from one point away.
   ? . X ?
   P b a .
   . . . .
   -------
   if libs(P) > 2 and attack(b after Oa Xb)
 
-Intrusion27: intrusion 20 mark(a)  # Atari a stone on the first line from the inside, with a stone above to help.
+Intrusion27: intrusion 10 mark(a)  # Atari a stone on the first line from the inside, with a stone above to help.
   ? P x
   Y a x
   -----
   if libs(Y) == 2 and safe(Oa)
 
-Intrusion28: intrusion 30 mark(a) anchor(P)  # Cut behind a hane on the first line.
+Intrusion28: intrusion 20 mark(a) anchor(P)  # Cut behind a hane on the first line.
   P X . ?
   X a . .
   -------
   if safe(Oa)
 
-Intrusion29: intrusion 20 mark(a)  # Step in on top of a stone on the first line.
+Intrusion29: intrusion 10 mark(a)  # Step in on top of a stone on the first line.
   P a x
   ? X ?
   -----
@@ -216,28 +216,28 @@ Intrusion29: intrusion 20 mark(a)  # Step in on top of a stone on the first line
 
 # ---- From the third line ----
 
-Intrusion30: intrusion 30 mark(a) anchor(P)  # Hane on the second line.
+Intrusion30: intrusion 20 mark(a) anchor(P)  # Hane on the second line.
   P X ?
   o a x
   ? . ?
   -----
   if libs(P) > 2 and libs(Oa) > 2
 
-Intrusion31: intrusion 30 mark(b) anchor(P)  # The hane cannot be blocked.
+Intrusion31: intrusion 20 mark(b) anchor(P)  # The hane cannot be blocked.
   P Y . ?
   o a b .
   ? . . .
   -------
   if libs(Y) == 2 and libs(P) > 2 and libs(Oa) > 2
 
-Intrusion32: intrusion 20 anchor(P)  # After the hane on the second line comes the one on the first.
+Intrusion32: intrusion 10 anchor(P)  # After the hane on the second line comes the one on the first.
   P X x ?
   o . . x
   . . ! .
   -------
   if libs(P) > 3
 
-Intrusion33: intrusion 30 mark(a)  # The knight's slide.
+Intrusion33: intrusion 10 mark(a)  # The knight's slide.
   ? ? y ?
   P . z w
   . . a .
@@ -245,7 +245,7 @@ Intrusion33: intrusion 30 mark(a)  # The knight's slide.
   -------
   if X_at(y, z, w) and libs(P) > 2
 
-Intrusion34: intrusion 20  # The large knight's slide, under the fourth line.
+Intrusion34: intrusion 5  # The large knight's slide, under the fourth line.
   ? y z w ?
   P . . . x
   . . . ! .
@@ -253,14 +253,14 @@ Intrusion34: intrusion 20  # The large knight's slide, under the fourth line.
   ---------
   if X_at(y, z, w) and libs(P) > 2
 
-Intrusion35: intrusion 20  # Diagonal move to the second line, next to a stone two points away.
+Intrusion35: intrusion 10  # Diagonal move to the second line, next to a stone two points away.
   P . X
   . ! x
   . . .
   -----
   if libs(P) > 2
 
-Intrusion36: intrusion 30 mark(a)  # Push along the third line.
+Intrusion36: intrusion 20 mark(a)  # Push along the third line.
   ? X ?
   P a .
   ? . ?
@@ -268,7 +268,7 @@ Intrusion36: intrusion 30 mark(a)  # Push along the third line.
   -----
   if libs(Oa) > 2
 
-Intrusion37: intrusion 30 mark(a)  # Jump along the third line, under the fifth or past the fourth.
+Intrusion37: intrusion 20 mark(a)  # Jump along the third line, under the fifth or past the fourth.
   y z w v
   u . . x
   P . a .
@@ -277,7 +277,7 @@ Intrusion37: intrusion 30 mark(a)  # Jump along the third line, under the fifth 
   -------
   if X_at(y, z, w, v, u) and libs(P) > 2
 
-Intrusion38: intrusion 30 mark(a)  # Attach under a stone on the fourth line, as after a knight's approach.
+Intrusion38: intrusion 20 mark(a)  # Attach under a stone on the fourth line, as after a knight's approach.
   ? . X x
   P . a .
   . . . .
@@ -285,14 +285,14 @@ Intrusion38: intrusion 30 mark(a)  # Attach under a stone on the fourth line, as
   -------
   if libs(P) > 3
 
-Intrusion39: intrusion 20 mark(a) anchor(P)  # Cut under a stone that has blocked on the second line.
+Intrusion39: intrusion 10 mark(a) anchor(P)  # Cut under a stone that has blocked on the second line.
   ? P X
   x Y a
   ? . .
   -----
   if libs(Y) <= 3 and safe(Oa)
 
-Intrusion40: intrusion 20 territorial_only  # A checking extension aims at the three-point extension behind.
+Intrusion40: intrusion 10 territorial_only  # A checking extension aims at the three-point extension behind.
   ? . ? . . . ?
   P . X . ! . X
   ? . . . . . ?
@@ -300,7 +300,7 @@ Intrusion40: intrusion 20 territorial_only  # A checking extension aims at the t
   -------------
   if libs(P) > 3
 
-Intrusion41: intrusion 20 territorial_only  # The same when that extension ends on the fourth line.
+Intrusion41: intrusion 10 territorial_only  # The same when that extension ends on the fourth line.
   ? . ? . . . X
   P . X . ! . .
   ? . . . . . ?
@@ -317,7 +317,7 @@ Intrusion42: intrusion 10 territorial_only  # And at the placement under a two-p
 
 # ---- From the fourth line ----
 
-Intrusion43: intrusion 30 mark(a) anchor(P)  # Hane on the third line.
+Intrusion43: intrusion 20 mark(a) anchor(P)  # Hane on the third line.
   P X ?
   o a x
   ? . ?
@@ -325,7 +325,7 @@ Intrusion43: intrusion 30 mark(a) anchor(P)  # Hane on the third line.
   -----
   if libs(P) > 2 and libs(Oa) > 2
 
-Intrusion44: intrusion 20  # Knight's move down to the third line.
+Intrusion44: intrusion 10  # Knight's move down to the third line.
   P . y z
   . . ! .
   ? . . .
@@ -333,7 +333,7 @@ Intrusion44: intrusion 20  # Knight's move down to the third line.
   -------
   if X_at(y, z) and libs(P) > 2
 
-Intrusion45: intrusion 20  # Jump down to the second line, beside a stone on the third.
+Intrusion45: intrusion 10  # Jump down to the second line, beside a stone on the third.
   P ? ?
   . y z
   ! . ?
@@ -341,7 +341,7 @@ Intrusion45: intrusion 20  # Jump down to the second line, beside a stone on the
   -----
   if X_at(y, z) and libs(P) > 2
 
-Intrusion46: intrusion 20  # Knight's move down to the second line, under a stone on the third.
+Intrusion46: intrusion 10  # Knight's move down to the second line, under a stone on the third.
   P ? ?
   . . X
   . ! .

@@ -108,6 +108,17 @@ Barrier20: O_barrier wall(a)  # Hane that links up with a stone a knight's move 
   ? ? O
   if libs(Oa) > 2
 
+Barrier79: O_barrier wall(a)  # Attach with a diagonal move.
+  X a o
+  ? o O
+  if libs(Oa) > 2
+
+Barrier80: O_barrier wall(a)  # Attach with a jump.
+  ? ? o ?
+  X a : O
+  ? ? o ?
+  if libs(Oa) > 2
+
 # ---- Down to the edge ----
 
 Barrier21: O_barrier  # From the second line.
@@ -135,6 +146,12 @@ Barrier24: O_barrier  # From the fifth line one stone is not enough.
   . ! .
   . ! .
   -----
+
+Barrier81: O_barrier  # A knight's move down from the third line closes the edge one step further out.
+  O o o ?
+  ? o : o
+  ? o : o
+  -------
 
 Barrier25: O_barrier wall(b)  # Block the hane on the first line.
   P . ?

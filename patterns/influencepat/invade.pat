@@ -89,14 +89,14 @@ Invade11: invade 2 anchor(P)  # On the fourth line.
   . . . . .
   ---------
 
-Invade12: invade 2  # Four points or more from a stone on the third line.
+Invade12: invade 0.5  # Four points or more from a stone on the third line.
   o . . . . ?
   O . . * . o
   ? . . . . ?
   ? . . . . ?
   -----------
 
-Invade13: invade 2  # Four points or more from one on the fourth.
+Invade13: invade 0.5  # Four points or more from one on the fourth.
   O . . . . o
   o . . * . o
   ? . . . . ?
@@ -150,21 +150,21 @@ Invade19: invade 0.2 escape_boost both_colors  # The same from the fourth line.
 
 # ---- The centre ----
 
-Invade20: invade 0.2 both_colors  # Open space in front of a stone.
+Invade20: invade 1.5 both_colors  # Open space in front of a stone.
   ? ? . . . ?
   ? . . . . .
   O . . * . .
   ? . . . . .
   ? ? . . . ?
 
-Invade21: invade 0.2 both_colors  # Open space diagonally ahead.
+Invade21: invade 1.5 both_colors  # Open space diagonally ahead.
   O o . . ?
   o . . . .
   . . * . .
   . . . . .
   ? . . . ?
 
-Invade22: invade 0.2 escape_boost  # The cap of a stone on the third line.
+Invade22: invade 0.4 escape_boost  # The cap of a stone on the third line.
   ? . . . ?
   . . * . .
   . . . . .
@@ -173,7 +173,7 @@ Invade22: invade 0.2 escape_boost  # The cap of a stone on the third line.
   ? ? ? ? ?
   ---------
 
-Invade23: invade 0.2 escape_boost  # The shoulder hit on a stone on the third line.
+Invade23: invade 0.2  # The shoulder hit on a stone on the third line.
   ? . . .
   . . * .
   o O . .
@@ -181,7 +181,7 @@ Invade23: invade 0.2 escape_boost  # The shoulder hit on a stone on the third li
   ? ? ? ?
   -------
 
-Invade24: invade 0.2 escape_boost  # The cap of a stone on the fourth line.
+Invade24: invade 0.4 escape_boost  # The cap of a stone on the fourth line.
   ? . . . ?
   . . * . .
   . . . . .
