@@ -43,12 +43,12 @@ std::vector<Point> play_to_the_end() {
 }
 
 TEST(Genmove, PlaysLegalGamesThatEndAndThatASeedRepeats) {
-    for (const auto& [size, game_level] : {std::pair{1, 10}, {2, 0}, {3, 5}, {5, 10}, {7, 5}, {9, 0}}) {
+    for (const auto& [size, game_level] : {std::pair{1, 10}, {2, 0}, {3, 5}, {5, 10}, {6, 5}, {8, 0}}) {
         const ScopedValue strength(level, game_level);
         const auto play_game = [size = size] {
             const ScopedSeed seed(size);
             std::mt19937 generator(size);
-            play_random_game(size, size * size / 4, generator);
+            play_random_game(size, size * size / 3, generator);
             return play_to_the_end();
         };
         EXPECT_EQ(play_game(), play_game());
@@ -56,14 +56,15 @@ TEST(Genmove, PlaysLegalGamesThatEndAndThatASeedRepeats) {
 }
 
 TEST(Genmove, ClearsTheDeadStonesOffTheBoardOnRequest) {
-    set_up_board(R"(. . . X O . . .
-                    . O . X O . X .
-                    . . . X O . X .
-                    . . . X O . . .
-                    . . . X O . . .
-                    . . . X O . . .
-                    . . . X O . . .
-                    . . . X O . . .)");
+    set_up_board(R"(O . X X O . .
+                    . . X X O X .
+                    X X X X O X .
+                    . X . X O O O
+                    X X X X O . O
+                    X X X X O O O
+                    X X X X O O .)");
+    EXPECT_EQ(play_to_the_end().size(), 2U);
+
     const ScopedValue cleanup(capture_all_dead, true);
     play_to_the_end();
     for (Point pos : board_points()) EXPECT_NE(board[pos], column_of(pos) <= 3 ? WHITE : BLACK);

@@ -51,10 +51,14 @@ combination CombinationSearch::do_atari_atari(Point last_threat, const PointMark
     if (stackp > aa_depth) return {};
 
     for (const aa_threat& threat : collect_aa_attack_moves(attacker_, min_size_, forbidden_, goal)) {
-        const int size = size_after_best_answer(threat, goal);
+        const auto [size, answerable] = read_threat(threat, goal);
         if (size == CONTRADICTION) break;
         if (size == 0) continue;
 
+        if (!answerable) {
+            trace_capture(threat.targets.front(), threat.move);
+            sgf_trace_comment("attack found");
+        }
         return traced({size, threat.move, threat.targets.front()});
     }
     return {};
@@ -80,10 +84,11 @@ combination CombinationSearch::aa_attack_next_to_move(Point last_threat) const {
 }
 
 /// The defender may also give the threatened string up, so the size is at most its value.
-int CombinationSearch::size_after_best_answer(const aa_threat& threat, const PointMarks* goal) {
+CombinationSearch::threat_outcome CombinationSearch::read_threat(const aa_threat& threat,
+                                                                 const PointMarks* goal) {
     const Point target = threat.targets.front();
     const TriedMove tried(threat.move, attacker_, "do_atari_atari-A", target);
-    if (!tried) return 0;
+    if (!tried) return {};
 
     mark_played(threat.move);
     if (countlib(threat.move) <= 2) {
@@ -92,7 +97,7 @@ int CombinationSearch::size_after_best_answer(const aa_threat& threat, const Poi
     if (board[target] == EMPTY) {
         if (verbose_ || debugging(DEBUG_ATARI_ATARI))
             print_to_stderr("%oError condition found by atari_atari\n");
-        return CONTRADICTION;
+        return {CONTRADICTION};
     }
 
     int size = string_aa_value(target);
@@ -107,12 +112,7 @@ int CombinationSearch::size_after_best_answer(const aa_threat& threat, const Poi
         const PointMarks wider_goal = aa_goal_near_move(goal, threat.move, attacker_);
         size = std::min(size, do_atari_atari(threat.move, &wider_goal).size);
     }
-
-    if (size != 0 && answers.empty()) {
-        trace_capture(target, threat.move);
-        sgf_trace_comment("attack found");
-    }
-    return size;
+    return {size, !answers.empty()};
 }
 
 void CombinationSearch::mark_played(Point pos) {

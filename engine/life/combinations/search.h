@@ -28,9 +28,15 @@ public:
     void allow(Point move) { forbidden_[move] = 0; }
 
 private:
+    /// What a threat gains against the best answer, and whether there was any answer at all.
+    struct threat_outcome {
+        int size = 0;
+        bool answerable = false;
+    };
+
     combination do_atari_atari(Point last_threat, const PointMarks* goal);
     combination aa_attack_next_to_move(Point last_threat) const;
-    int size_after_best_answer(const aa_threat& threat, const PointMarks* goal);
+    threat_outcome read_threat(const aa_threat& threat, const PointMarks* goal);
     void mark_played(Point pos);
     void print_node(const PointMarks* goal) const;
     void trace_capture(Point target, Point move) const;
