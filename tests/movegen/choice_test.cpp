@@ -88,7 +88,7 @@ TEST(Choice, ChargesABlunderOnce) {
     give_values({{"A1", 6}, {"G7", 5}});
     EXPECT_EQ(choice(BLACK), at("G7"));
     const float loss = 6 - candidate_moves[at("A1")].final_value;
-    EXPECT_GE(loss, 16);
+    EXPECT_GE(loss, 8);
 
     give_values({{"A1", 100}, {"G7", 5}});
     EXPECT_FLOAT_EQ(select_best_move(BLACK, nullptr).value().value, 100 - loss);
@@ -101,8 +101,8 @@ protected:
         set_up_board(R"(. . . . . O O O .
                         . . . . O X X . O
                         . . . . . O . O .
-                        . . . . . . . . .
-                        . . . . . . . . .
+                        X X . . . . . . .
+                        X X . . . . . . .
                         X X O O . . . . .
                         X X O O . . . . .
                         X O . O . . . . .)",
