@@ -87,11 +87,9 @@ float announce_resignation(Color loser, end_reason reason) {
     return loser == BLACK ? SGF_RESIGNATION_SCORE : -SGF_RESIGNATION_SCORE;
 }
 
-/// The engine's own result stands as long as the player agrees with it on the dead stones.
-void count_together(terminal_game& game, const PointMarks& dead_for_engine) {
+void count_together(terminal_game& game) {
     if (!ascii_count_dialogue()) return;
-    const PointMarks dead = dead_stones();
-    const float score = dead == dead_for_engine ? mean_score(WHITE) : count_game(dead);
+    const float score = count_game(dead_stones());
     print_result(stdout, score);
     record_result(game, score);
 }
@@ -104,7 +102,6 @@ void print_menu(end_reason reason) {
 }
 
 ascii_result ask_what_next(terminal_game& game, end_reason reason) {
-    const PointMarks dead_for_engine = dead_stones();
     while (true) {
         print_menu(reason);
         const std::optional<std::string> line = ascii_read_line();
@@ -114,7 +111,7 @@ ascii_result ask_what_next(terminal_game& game, end_reason reason) {
         if (command == COMMAND_GAME) return NEW_GAME;
         if (command == COMMAND_CONTINUE) return reason == ENGINE_RESIGNS ? RESIGNATION_DECLINED : QUIT_MODE;
         if (command == COMMAND_SAVE) ascii_save_record(game, ascii_second_word(*line));
-        if (command == COMMAND_COUNT && reason == TWO_PASSES) count_together(game, dead_for_engine);
+        if (command == COMMAND_COUNT && reason == TWO_PASSES) count_together(game);
     }
 }
 

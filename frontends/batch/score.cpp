@@ -18,6 +18,13 @@
 namespace zorvik {
 namespace {
 
+/// A record that starts from the present position, under the name of a game rather than of a diagram.
+sgf_tree record_of_position(Color to_move) {
+    sgf_tree record = sgf_position_record(to_move);
+    sgf_add_engine_header(*record.root_node, SGF_OVERWRITE, *sgf_get_float(*record.root_node, "KM"));
+    return record;
+}
+
 /// Returns the colour whose turn it is afterwards.
 Color play_out_on_record(sgf_tree& record, Color to_move) {
     const ScopedValue scoring(scoring_active, true);
@@ -62,7 +69,7 @@ bool score_game_record(game_info& game, std::string_view method) {
     const bool played_out = aftermath || method == "finish";
     const std::string stored_result(sgf_get_text(*game.game_record.root_node, "RE").value_or(""));
     sgf_tree& record = game.game_record;
-    if (aftermath) record = sgf_position_record(game.to_move);
+    if (aftermath) record = record_of_position(game.to_move);
 
     engine_reset();
     if (played_out) game.to_move = play_out_on_record(record, game.to_move);

@@ -1,0 +1,170 @@
+// The modes that do one job and end: analysing, scoring, replaying, the benchmark and the questions.
+
+#include <gmock/gmock.h>
+
+#include "tests/support/program.h"
+#include "tests/support/records.h"
+
+namespace zorvik {
+namespace {
+
+using testing::AllOf;
+using testing::ContainsRegex;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::MatchesRegex;
+using testing::Not;
+using testing::StartsWith;
+
+/// The life of the white group depends on B1. The white stone at F7 is lost.
+constexpr std::string_view VITAL_POINT = R"(
+    . . . . . . . . .
+    . . . . . X . . .
+    . . . . X O X . .
+    . . . . . . . . .
+    . . . . X X X . .
+    . . . . . . . . .
+    X X X X X . . . .
+    O O O O X . X . .
+    . . . O X . . . .)";
+
+/// Black has 6 points and White 13.
+constexpr std::string_view FINISHED_GAME = R"(
+    . X X O O . .
+    . X X O O . .
+    . X X O O . .
+    X X X O O O .
+    . X X O O . .
+    . X X O O . .
+    . X X O O . .)";
+
+class Batch : public testing::Test {
+protected:
+    static program_run run(const std::string& arguments) {
+        const program_run result = run_program("-r 1 -o out.sgf " + arguments);
+        EXPECT_EQ(result.status, 0) << arguments << "\n" << result.err;
+        return result;
+    }
+
+private:
+    ScratchFolder folder_;
+};
+
+TEST_F(Batch, AddsItsMoveToTheRecordOrWritesTheReading) {
+    write_position("game.sgf", VITAL_POINT, ";B[ia];W[ib]");
+    EXPECT_EQ(run("game.sgf -L 2 -O v").err, "white (O) move B1\n");
+    EXPECT_EQ(main_line("out.sgf"), "B[ia] W[bi] ");
+    EXPECT_THAT(read_file("out.sgf"), AllOf(HasSubstr("load and analyze mode"), HasSubstr("Value of move")));
+
+    EXPECT_EQ(run("game.sgf --color white --metamachine").err, "white (O) move B1\n");
+    EXPECT_NE(main_line("out.sgf"), "unreadable");
+    EXPECT_THAT(read_file("out.sgf"), Not(HasSubstr("load and analyze mode")));
+    EXPECT_EQ(run_program("game.sgf -o /dev/full").status, 1);
+}
+
+TEST_F(Batch, ScoresAndComparesWithTheStoredResult) {
+    const std::string verdict = "Zorvik result and result from file are ";
+    const struct {
+        std::string method, header, out, result;
+    } cases[] = {
+        {"estimate", "KM[0.5]RE[B+R]", "White wins by 7.5 points\n", "B+R"},
+        {"finish", "KM[0.5]RE[W+7.5]", "White wins by 7.5 points\nResult from file: W+7.5\n" + verdict + "identical\n", "W+7.5"},
+        {"finish", "KM[-9]RE[B+3]", "Black wins by 2.0 points\nResult from file: B+3.0\n" + verdict + "different\n", "B+2.0"},
+        {"aftermath", "KM[-9]RE[B+Resign]", "Black wins by 2.0 points\nResult from file: Resign\n" + verdict + "identical\n", "B+2.0"},
+        {"aftermath", "KM[-7]RE[B]", "Jigo\n", "0"},
+    };
+    for (const auto& [method, header, out, result] : cases) {
+        write_position("game.sgf", FINISHED_GAME, header);
+        EXPECT_EQ(run("game.sgf --score " + method).out, out) << header;
+        EXPECT_THAT(read_file("out.sgf"), HasSubstr("RE[" + result + "]"));
+        EXPECT_THAT(main_line("out.sgf"), method == "estimate" ? MatchesRegex("") : MatchesRegex(".*\\[] .\\[] "));
+    }
+}
+
+TEST_F(Batch, ReplaysTheMovesOfOneColour) {
+    write_position("game.sgf", VITAL_POINT, "PB[Ann];W[ia];B[bi];W[bi];B[aa]");
+    const program_run black = run("game.sgf --replay black");
+    EXPECT_THAT(black.out, AllOf(StartsWith("Black Player: Ann\nBoard Size:   9\n"),
+                                 ContainsRegex("\nMove 2 \\(black\\): Zorvik plays B1 .* - Game move B1 "),
+                                 Not(HasSubstr("(white)")), HasSubstr("\nGlobal score: 0.00 / ")));
+    EXPECT_THAT(black.err, HasSubstr("Move at B1 ignored"));
+    EXPECT_THAT(read_file("out.sgf"), HasSubstr("Zorvik plays the same move B1"));
+
+    EXPECT_THAT(run("game.sgf --replay both --quiet --never-resign").out,
+                MatchesRegex("Move 1 \\(white\\): Zorvik plays B1 [^\n]* - Game move J9 \n"));
+    EXPECT_THAT(read_file("out.sgf"), HasSubstr("CR[bi]"));
+
+    write_file("sizeless.sgf", "(;B[aa])");
+    EXPECT_EQ(run_program("sizeless.sgf --replay both").err, "Couldn't find the size (SZ) attribute!\n");
+}
+
+TEST_F(Batch, BenchmarksTheSameGameForTheSameSeed) {
+    const auto counts = [](const std::string& out) { return out.substr(out.find("seconds/move")); };
+    const std::string first = run("-b 4 --boardsize 9 --level 0").out;
+    const std::string game = main_line("out.sgf");
+    EXPECT_THAT(first, AllOf(StartsWith("Result: "), HasSubstr(" 4 moves played in "), EndsWith(" owl nodes\n")));
+    EXPECT_EQ(counts(run("-b 4 --boardsize 9 --level 0").out), counts(first));
+    EXPECT_EQ(main_line("out.sgf"), game);
+    EXPECT_THAT(game, MatchesRegex("([BW]\\[[a-i]*] ){10,14}"));
+
+    EXPECT_THAT(run("-b 0 --boardsize 5").out, Not(HasSubstr("seconds/move")));
+    EXPECT_EQ(main_line("out.sgf"), "");
+}
+
+TEST_F(Batch, BenchmarksWhereNoOpeningCanBeDrawn) {
+    write_position("game.sgf", R"(
+        O O O O O O O
+        O . O . O O O
+        O O O O O O O
+        O O O O O O O
+        O O O O O O O
+        O O O O O O .
+        O O O O O O .)");
+    EXPECT_THAT(run("game.sgf -b 0").out, HasSubstr(" 0 moves played"));
+    EXPECT_THAT(read_file("out.sgf"), HasSubstr("AW[aa]"));
+}
+
+TEST_F(Batch, AnswersQuestionsAndWritesTheReading) {
+    write_position("game.sgf", VITAL_POINT);
+    const std::string count = " \\([0-9]+ variations\\)\n";
+    const std::string examined = "finished examine_position\n";
+    const std::pair<std::string, std::string> cases[] = {
+        {"string F7", "F7 can be attacked at [A-J][1-9]" + count + "F7 cannot be defended" + count},
+        {"string A3", "A3 cannot be attacked" + count},
+        {"connection E1/G2", "E1 and G2 (can be connected at ..|are connected as it stands)" + count +
+                                 "E1 and G2 cannot be disconnected" + count},
+        {"dragon A2", examined + "A2 can be attacked at B1" + count + "A2 can be defended at B1" + count},
+        {"semeai A2/A3", examined + "Analyzing semeai between A2 and A3, white moves first\n"
+                                    "Semeai defense of A2: result WIN .*\n\n.* black moves first\n.*"},
+        {"tactical-semeai F7/E5", examined + "After white at .*, F7 is dead, E5 is alive .*"
+                                             "After black at .*, F7 is dead, E5 is alive .*"},
+        {"position", ".*\nanalyzing A2\nstatus=.*status of A2 revised to CRITICAL\n.*"},
+        {"eye C1", "White eyespace at A1: 1122\n  vital points: B1 \\(attack\\) B1 \\(defense\\)\n"},
+        {"combination --color white", "No Combination attack for white\n"},
+    };
+    for (const auto& [question, answer] : cases) {
+        EXPECT_THAT(run("game.sgf --decide-" + question).err, MatchesRegex(answer));
+        EXPECT_NE(main_line("out.sgf"), "unreadable") << question;
+    }
+}
+
+TEST_F(Batch, AnswersOrRefusesWithoutAReading) {
+    write_position("game.sgf", VITAL_POINT);
+    const std::pair<std::string, std::string> cases[] = {
+        {"dragon-data A2", "Dragon at A2:\n"},
+        {"surrounded A3", "the dragon at A3 is not surrounded.\n"},
+        {"surrounded J9", "location must not be empty!\n"},
+        {"string J9", "zorvik: --decide-string called on an empty vertex\n"},
+        {"owl J9", "zorvik: --decide-dragon called on an empty vertex\n"},
+        {"connection A2/A3", "zorvik: --decide-connection called for strings of different colors\n"},
+        {"semeai A3/E5", "zorvik: --decide-semeai called on invalid data\n"},
+        {"eye A3", "The eye at A3 is not of a single color.\n"},
+    };
+    for (const auto& [question, answer] : cases) {
+        EXPECT_THAT(run("game.sgf --decide-" + question).err, StartsWith(answer));
+        EXPECT_EQ(read_file("out.sgf"), "") << question;
+    }
+}
+
+}  // namespace
+}  // namespace zorvik
