@@ -80,18 +80,18 @@ Intrusion62: intrusion 20 mark(a)  # Wedge into a jump, with a stone on the shou
 
 # ---- Cutting ----
 
-Intrusion63: intrusion 20 mark(a)  # Cut.
+Intrusion63: intrusion 10 mark(a)  # Cut.
   P X
   X a
   if libs(Oa) > 1 and safe(Oa)
 
-Intrusion64: intrusion 20 mark(a)  # Atari from outside, then cut.
+Intrusion64: intrusion 10 mark(a)  # Atari from outside, then cut.
   b Y a
   ? P X
   if libs(Y) == 3 and libs(Oa) > 1 and libs(Ob) > 2 and not attack(a after Ob Oa)
   followup libs(P) > 2
 
-Intrusion65: intrusion 20 mark(a)  # Clamp a stone that is short of liberties.
+Intrusion65: intrusion 10 mark(a)  # Clamp a stone that is short of liberties.
   ? . ?
   P Y a
   ? X ?

@@ -150,7 +150,7 @@ Intrusion20: intrusion 20 mark(a)  # Hane up to the third line.
   -----
   if libs(P) > 2 and libs(Oa) > 2
 
-Intrusion21: intrusion 20  # Jump along the second line, under the fourth.
+Intrusion21: intrusion 10  # Jump along the second line, under the fourth.
   y z w v
   ? . . x
   P . ! .
@@ -165,7 +165,7 @@ Intrusion22: intrusion 20 mark(a)  # Jump out ahead of a stone on the third line
   -------
   if libs(P) > 2
 
-Intrusion23: intrusion 20  # Diagonal move up to the third line.
+Intrusion23: intrusion 10  # Diagonal move up to the third line.
   y z w
   . ! .
   P . .
@@ -173,7 +173,7 @@ Intrusion23: intrusion 20  # Diagonal move up to the third line.
   -----
   if X_at(y, z, w) and libs(P) > 2
 
-Intrusion24: intrusion 10  # Knight's move up to the third line.
+Intrusion24: intrusion 5  # Knight's move up to the third line.
   ? y z w
   . . ! .
   P . . .

@@ -354,6 +354,13 @@ Nonterritory52: non_territory  # And his block of a crawl on the second line.
   if not attack(c after Ob Xc)
   do O_non_territory(c)
 
+Nonterritory64: non_territory  # What it takes to stop a monkey jump.
+  ? ? ? O o ?
+  X . a b c o
+  . . . X d o
+  -----------
+  do O_non_territory(a, b, c, d)
+
 # ---- Hanes that have yet to connect ----
 
 Nonterritory53: non_territory  # On the second line, O ataris from outside and X connects.
@@ -425,13 +432,6 @@ Nonterritory63: non_territory unchecked
   b Y P
   ? ? a
   if libs(P) == 1 and libs(Y) == 2 and prisoner(P) and libs(Ob) > 1
-  do X_non_territory(a)
-
-Nonterritory64: non_territory unchecked  # A prisoner on the edge that is threatened with rescue is taken.
-  ? X ?
-  P a Q
-  -----
-  if libs(P) == 1 and libs(Q) > 2
   do X_non_territory(a)
 
 Nonterritory65: non_territory unchecked  # The point of a stone taken in ko will be filled.

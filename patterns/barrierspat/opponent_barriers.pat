@@ -40,16 +40,16 @@ Barrier47: X_barrier  # Three-point jump.
   X ! ! ! X
   ? . . . ?
 
-Barrier48: X_barrier  # Three-point extension on the third line: it can be invaded, but not walked into.
+Barrier48: X_barrier  # Three-point extension on the third line: only its middle is open.
   ? x x x ?
-  X : : : X
+  X : ! : X
   x . . . x
   ? . . . ?
   ---------
 
 Barrier49: X_barrier  # From the third line to the fourth.
   ? x x : X
-  X : : . x
+  X : ! . x
   x . . . ?
   ? . . . ?
   ---------

@@ -12,13 +12,13 @@ Invade1: invade 3  # The 3-3 point under a star point.
   | . . . O .
   | . . . . .
 
-Invade2: invade 2 anchor(P)  # It is still open after a stretch along the fourth line.
-  +----------
-  | . . . . .
-  | . . . . .
-  | . . * . .
-  | . . . P O
-  | . . . . o
+Invade2: invade 2  # An empty corner behind a stone on the side.
+  +------------
+  | . . . . . ?
+  | . . . . . ?
+  | . . * . . O
+  | . . . . . ?
+  | ? . . ? ? ?
 
 Invade3: invade 2  # Under the 5-4 point.
   +----------
@@ -58,13 +58,13 @@ Invade7: invade 0.4 anchor(P)  # A high enclosure is open from the side.
   | . . . . * .
   | . . P . O .
 
-Invade8: invade 3  # An empty corner behind stones that are further out.
+Invade8: invade 3  # Under the 5-5 point.
   +----------
   | . . . . ?
+  | . . . . .
+  | . . * . .
   | . . . . o
-  | . . * . o
-  | . . . . o
-  | ? o o o O
+  | ? . . o O
 
 # ---- Gaps along the side ----
 
@@ -111,14 +111,14 @@ Invade14: invade 0.4 anchor(P)  # Under a two-point jump on the fourth line.
   -------
 
 Invade15: invade 0.2 escape_boost  # Under a stone on the fourth line with room on both sides.
-  ? o O o ?
+  ? . O . ?
   . . . . .
   . . * . .
   . . . . .
   ---------
 
-Invade16: invade 2  # Under a stone on the fifth line.
-  ? o O o ?
+Invade16: invade 2  # Under a stone on the fifth line that is no part of a solid wall.
+  ? . O o ?
   . . . . .
   . . * . .
   . . . . .
@@ -126,8 +126,8 @@ Invade16: invade 2  # Under a stone on the fifth line.
   ---------
 
 Invade17: invade 0.2 escape_boost  # Under a stone on the sixth line.
-  ? ? O ? ?
-  ? o o o ?
+  ? . O o ?
+  ? . . . ?
   . . . . .
   . . * . .
   . . . . .
@@ -150,14 +150,14 @@ Invade19: invade 0.2 escape_boost both_colors  # The same from the fourth line.
 
 # ---- The centre ----
 
-Invade20: invade 1.5 both_colors  # Open space in front of a stone.
+Invade20: invade 1.5  # Open space in front of a stone.
   ? ? . . . ?
-  ? . . . . .
+  . . . . . .
   O . . * . .
   ? . . . . .
   ? ? . . . ?
 
-Invade21: invade 1.5 both_colors  # Open space diagonally ahead.
+Invade21: invade 1.5  # Open space diagonally ahead.
   O o . . ?
   o . . . .
   . . * . .

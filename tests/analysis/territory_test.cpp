@@ -77,7 +77,6 @@ TEST(Territory, ValuesTheCommonEndgameMoves) {
     for (const auto& c : cases) {
         set_up_border(c.lower_lines);
         const move_worth worth = worth_for_black(marked('*'));
-        printf("%s %f %f\n", c.idea, worth.points, worth.followup);
         EXPECT_GE(worth.points, c.least - 0.01F) << c.idea;
         EXPECT_LE(worth.points, c.most + 0.01F) << c.idea;
         EXPECT_EQ(worth.followup > 1.0F, c.threatens) << c.idea;
@@ -92,6 +91,18 @@ TEST(Territory, DoesNotCountAPointThatMustBeFilled) {
     examine_position(STAGE_INITIAL_INFLUENCE);
     EXPECT_EQ(initial_black_influence.territory_value[marked('a')], 0.0F);
     EXPECT_EQ(territory_owner(initial_black_influence, marked('b')), BLACK);
+}
+
+TEST(Territory, ASolidWallLeavesNothingToInvade) {
+    std::string diagram;
+    for (int row = 0; row < 9; row++) diagram += ". . . X O . . . .\n";
+    set_up_board(diagram);
+    engine_reset();
+    examine_position(STAGE_INITIAL_INFLUENCE);
+    for (Color color : {WHITE, BLACK}) {
+        EXPECT_EQ(territory_owner(initial_influence(color), at("B5")), BLACK);
+        EXPECT_EQ(territory_owner(initial_influence(color), at("G5")), WHITE);
+    }
 }
 
 TEST(Territory, TheCornerUnderAStarPointIsOpenUntilTheCount) {
