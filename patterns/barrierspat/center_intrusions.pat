@@ -81,9 +81,9 @@ Intrusion62: intrusion 20 mark(a)  # Wedge into a jump, with a stone on the shou
 # ---- Cutting ----
 
 Intrusion63: intrusion 10 mark(a)  # Cut.
-  P X
-  X a
-  if libs(Oa) > 1 and safe(Oa)
+  P Y
+  Z a
+  if not same_string(Y, Z) and libs(Oa) > 1 and safe(Oa)
 
 Intrusion64: intrusion 10 mark(a)  # Atari from outside, then cut.
   b Y a
