@@ -535,7 +535,7 @@ EC77: cut O_alive  # Push into a jump on the first line.
 EC78: cut O_alive  # Push into a jump on the second line, and cut after the block.
   ? O ?
   Y * Z
-  ? a ?
+  . a .
   -----
   if not same_string(Y, Z) and break_through(Y, a, Z after O* Xa)
 
