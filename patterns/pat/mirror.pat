@@ -1,0 +1,67 @@
+# M: against a Black who has taken the centre point and copies every move. White wraps the centre stone up.
+# The copies do the same to White, but always one move later, so Black must leave the mirror or lose his
+# stones. Each pattern is one step of that line, and reads the rest of it to the end.
+
+M1: sacrifice min=30  # Attach to the centre stone.
+  ? j m ? ?
+  h e * . ?
+  f c Y b g
+  ? . a d i
+  ? ? l k ?
+  if mirror_go(Y) and attack(Y after O* Xa Ob Xc Od Xe Of Xg Oh Xi Oj Xk Ol Xm)
+
+M2: sacrifice min=40  # Attach on a second side: the copies join the centre stone.
+  ? h k ? ?
+  f c O . ?
+  d a Y * e
+  ? . X b g
+  ? ? j i ?
+  if mirror_go(Y) and attack(Y after O* Xa Ob Xc Od Xe Of Xg Oh Xi Oj Xk)
+
+M3: sacrifice min=45  # Extend along it. From here on Black's string grows no more.
+  ? f i ? ?
+  d a O . ?
+  b X Y O c
+  ? . X * e
+  ? ? h g ?
+  if mirror_go(Y) and attack(Y after O* Xa Ob Xc Od Xe Of Xg Oh Xi)
+
+M4: sacrifice min=50  # Fill its liberties from the outside.
+  ? d g ? ?
+  b X O . ?
+  * X Y O a
+  ? . X O c
+  ? ? f e ?
+  if mirror_go(Y) and attack(Y after O* Xa Ob Xc Od Xe Of Xg)
+
+M5: sacrifice min=55  # The next liberty.
+  ? b e ? ?
+  * X O . ?
+  O X Y O X
+  ? . X O a
+  ? ? d c ?
+  if mirror_go(Y) and attack(Y after O* Xa Ob Xc Od Xe)
+
+M6: sacrifice min=60  # The third leaves it two.
+  ? * c ? ?
+  O X O . ?
+  O X Y O X
+  ? . X O X
+  ? ? b a ?
+  if mirror_go(Y) and attack(Y after O* Xa Ob Xc)
+
+M7: sacrifice min=65  # Atari.
+  ? O a ? ?
+  O X O . ?
+  O X Y O X
+  ? . X O X
+  ? ? * X ?
+  if mirror_go(Y) and attack(Y after O* Xa)
+
+M8: sacrifice min=70  # Black has copied once too often.
+  ? O X ? ?
+  O X O . ?
+  O X Y O X
+  ? * X O X
+  ? ? O X ?
+  if mirror_go(Y) and attack(Y)
