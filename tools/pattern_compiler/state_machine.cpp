@@ -17,6 +17,9 @@ constexpr int PLACEMENT_ROUNDS = 2;
 /// A step of a pattern's own is sure to cost a state and to lengthen walks; a step of entanglement only may.
 constexpr int WEIGHT_OF_OWN_STEP = 4;
 
+/// Two patterns that can fit together also use up the room of the candidate list.
+constexpr int WEIGHT_OF_COMPANY = 8;
+
 /// What a pattern accepts at each step of the spiral, up to the last step that can tell anything.
 using Track = std::vector<Contents>;
 
@@ -65,15 +68,16 @@ public:
     bool overflowed() const { return std::max(machine.states.size(), machine.matches.size()) > MAX_STATES; }
     int most_matches() const { return most_matches_[DFA_START]; }
 
-    /// The last pattern that the walk with the most matches meets.
-    int last_of_most_matches() const {
-        int last = 0;
+    /// The patterns that the walk with the most matches meets, the vaguest first.
+    Survivors fullest_walk() const {
+        Survivors met;
         for (unsigned state = DFA_START; state != DFA_END;) {
             const dfa_state& here = machine.states[state];
-            if (here.first_match != 0) last = machine.matches[here.first_match];
+            for (int k = here.first_match; machine.matches[k] != END_OF_MATCHES; k++)
+                met.push_back(machine.matches[k]);
             state = std::ranges::max(here.next, {}, [this](unsigned next) { return most_matches_[next]; });
         }
-        return last;
+        return met;
     }
 
     state_machine machine = {std::vector<dfa_state>(DFA_START + 1), {END_OF_MATCHES}};
@@ -142,12 +146,13 @@ int entanglement(const Track& a, const Track& b) {
     int steps = 0;
     Contents only_a = 0;
     Contents only_b = 0;
-    for (size_t k = 0; k < std::min(a.size(), b.size()) && (a[k] & b[k]) != 0; k++) {
+    for (size_t k = 0; k < std::min(a.size(), b.size()); k++) {
+        if ((a[k] & b[k]) == 0) return steps;
         only_a |= a[k] & ~b[k];
         only_b |= b[k] & ~a[k];
         if (only_a != 0 && only_b != 0) steps++;
     }
-    return steps;
+    return steps + WEIGHT_OF_COMPANY;
 }
 
 /// The states that the pattern with this number would need on `track`, beside the others.
@@ -204,9 +209,12 @@ state_machine build_state_machine(const std::vector<compiled_pattern>& patterns,
         diagnostics.error(worst.place,
                           "the state machine is beyond 16 bits; the vaguest pattern is " + worst.name);
     } else if (builder.most_matches() > MAX_MATCHES_ON_A_WALK) {
-        const drawn_pattern& last = patterns[builder.last_of_most_matches()].drawn;
-        diagnostics.error(last.place, last.name + " is one of " + std::to_string(builder.most_matches()) +
-                                          " patterns that can fit together on one anchor, which is too many");
+        const Survivors crowd = builder.fullest_walk();
+        std::string names;
+        for (const std::int16_t number : crowd) names += " " + patterns[number].drawn.name;
+        diagnostics.error(patterns[crowd.front()].drawn.place,
+                          std::to_string(crowd.size()) +
+                              " patterns can fit together on one anchor, which is too many:" + names);
     }
     builder.machine.reach = reach;
     return builder.machine;
