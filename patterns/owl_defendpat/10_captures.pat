@@ -204,12 +204,12 @@ D1132: 64 escape maybe_detached  # Wedge out through a one-point jump.
   ? O ?
   if escapes(A, B, C) and not disconnect(O, * after O*)
 
-D1133: 62 escape  # Push into a jump whose block can be broken.
+D1133: 62 escape  # Push into a jump where one of the cuts behind the block must work.
   ? A ?
-  ? a ?
+  b a c
   Y * Z
   ? O ?
-  if escapes(A) and break_through(Y, a, Z after O* Xa) == WIN
+  if escapes(A) and (attack_either(a, Y after O* Xa Ob) or attack_either(a, Z after O* Xa Oc))
 
 D1134: 72 escape  # Run with a cutting stone that has a way out.
   ? A ?
