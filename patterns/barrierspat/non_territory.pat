@@ -354,7 +354,7 @@ Nonterritory52: non_territory  # And his block of a crawl on the second line.
   if not attack(c after Ob Xc)
   do O_non_territory(c)
 
-Nonterritory64: non_territory  # What it takes to stop a monkey jump.
+Nonterritory53: non_territory  # What it takes to stop a monkey jump.
   ? ? ? O o ?
   X . a b c o
   . . . X d o
@@ -363,7 +363,7 @@ Nonterritory64: non_territory  # What it takes to stop a monkey jump.
 
 # ---- Hanes that have yet to connect ----
 
-Nonterritory53: non_territory  # On the second line, O ataris from outside and X connects.
+Nonterritory54: non_territory  # On the second line, O ataris from outside and X connects.
   ? O Y
   b Z a
   ? . ?
@@ -371,40 +371,40 @@ Nonterritory53: non_territory  # On the second line, O ataris from outside and X
   if libs(Z) == 3 and not same_string(Y, Z) and libs(Ob) > 2
   do X_non_territory(a)
 
-Nonterritory54: non_territory  # A diagonal move to the first line must be connected in the end.
+Nonterritory55: non_territory  # A diagonal move to the first line must be connected in the end.
   X b P
   c Q a
   -----
   if libs(Q) == 3 and not same_string(P, Q)
   do O_non_territory(a)
 
-Nonterritory55: non_territory
+Nonterritory56: non_territory
   O b Y
   c Z a
   -----
   if libs(Z) == 3 and not same_string(Y, Z) and libs(Ob) > 1
   do X_non_territory(a)
 
-Nonterritory56: non_territory  # A jump on the first line is pushed at and connected.
+Nonterritory57: non_territory  # A jump on the first line is pushed at and connected.
   O c ?
   Z a Y
   -----
   if not same_string(Y, Z) and libs(Oc) > 1
   do X_non_territory(a)
 
-Nonterritory57: non_territory  # A peep at a jump is answered by connecting.
+Nonterritory58: non_territory  # A peep at a jump is answered by connecting.
   O b ?
   Z a Y
   if libs(Z) <= 3 and not same_string(Y, Z) and libs(Ob) > 2
   do X_non_territory(a)
 
-Nonterritory58: non_territory  # A bamboo joint is filled when it is pushed into.
+Nonterritory59: non_territory  # A bamboo joint is filled when it is pushed into.
   X X ?
   b a O
   X X ?
   do X_non_territory(a, b)
 
-Nonterritory59: non_territory  # O's own, if X stands at both ends.
+Nonterritory60: non_territory  # O's own, if X stands at both ends.
   ? O O ?
   X a b X
   ? O O ?
@@ -412,23 +412,23 @@ Nonterritory59: non_territory  # O's own, if X stands at both ends.
 
 # ---- Prisoners that have to be taken off ----
 
-Nonterritory60: non_territory unchecked  # A neighbour that can be ataried forces the capture.
+Nonterritory61: non_territory unchecked  # A neighbour that can be ataried forces the capture.
   b P Y a
   if libs(Y) == 1 and libs(P) == 2 and prisoner(Y) and libs(Xb) > 1 and safe(Xb)
   do O_non_territory(a)
 
-Nonterritory61: non_territory unchecked
+Nonterritory62: non_territory unchecked
   b Y P a
   if libs(P) == 1 and libs(Y) == 2 and prisoner(P) and libs(Ob) > 1 and safe(Ob)
   do X_non_territory(a)
 
-Nonterritory62: non_territory unchecked  # The same round a corner.
+Nonterritory63: non_territory unchecked  # The same round a corner.
   b P Y
   ? ? a
   if libs(Y) == 1 and libs(P) == 2 and prisoner(Y) and libs(Xb) > 1 and safe(Xb)
   do O_non_territory(a)
 
-Nonterritory63: non_territory unchecked
+Nonterritory64: non_territory unchecked
   b Y P
   ? ? a
   if libs(P) == 1 and libs(Y) == 2 and prisoner(P) and libs(Ob) > 1 and safe(Ob)

@@ -4,94 +4,94 @@
 
 # ---- Between stones ----
 
-Barrier40: X_barrier  # One-point jump.
+Barrier43: X_barrier  # One-point jump.
   X : X
 
-Barrier41: X_barrier  # Knight's move.
+Barrier44: X_barrier  # Knight's move.
   X : x
   x : X
 
-Barrier42: X_barrier wall(b)  # Knight's move with a stone at its waist: push, block, and the cut fails.
+Barrier45: X_barrier wall(b)  # Knight's move with a stone at its waist: push, block, and the cut fails.
   X b c
   O a X
   if attack(c after Oa Xb Oc)
 
-Barrier43: X_barrier  # Two-point jump with nothing behind it.
+Barrier46: X_barrier  # Two-point jump with nothing behind it.
   X : : X
   ? x x ?
 
-Barrier44: X_barrier  # Large knight's move.
+Barrier47: X_barrier  # Large knight's move.
   X : x ?
   x x : X
   ? x x ?
 
-Barrier45: X_barrier  # Diagonal jump: its eye is a weak point.
+Barrier48: X_barrier  # Diagonal jump: its eye is a weak point.
   X x ?
   x ! x
   ? x X
 
-Barrier46: X_barrier  # Backed by a third stone it holds.
+Barrier49: X_barrier  # Backed by a third stone it holds.
   X x ?
   x : x
   X x X
 
-Barrier47: X_barrier  # Three-point jump.
+Barrier50: X_barrier  # Three-point jump.
   ? . . . ?
   X ! ! ! X
   ? . . . ?
 
-Barrier48: X_barrier  # Three-point extension on the third line: only its middle is open.
+Barrier51: X_barrier  # Three-point extension on the third line: only its middle is open.
   ? x x x ?
   X : ! : X
   x . . . x
   ? . . . ?
   ---------
 
-Barrier49: X_barrier  # From the third line to the fourth.
+Barrier52: X_barrier  # From the third line to the fourth.
   ? x x : X
   X : ! . x
   x . . . ?
   ? . . . ?
   ---------
 
-Barrier50: X_barrier  # Two lines by three.
+Barrier53: X_barrier  # Two lines by three.
   X x . ?
   x ! ! x
   ? . x X
 
 # ---- Where X answers ----
 
-Barrier51: X_barrier wall(b)  # Block a push into a jump, if neither cut works.
+Barrier54: X_barrier wall(b)  # Block a push into a jump, if neither cut works.
   ? O ?
   Y a Z
   . b .
-  if not break_through(Y, b, Z after Oa Xb)
+  if libs(Oa) == 1 or not break_through(Y, b, Z after Oa Xb)
 
-Barrier52: X_barrier wall(b)  # With one side solid there is one cut to read.
+Barrier55: X_barrier wall(b)  # With one side solid there is one cut to read.
   ? O ?
   X a X
   X b c
   if attack(c after Oa Xb Oc)
 
-Barrier53: X_barrier wall(b)  # Block a push into a two-point jump.
+Barrier56: X_barrier wall(b)  # Block a push into a two-point jump.
   ? O ? ?
   X a : X
   c b x ?
   if attack(c after Oa Xb Oc)
 
-Barrier54: X_barrier  # Give way before a push through a knight's move, with a stone behind to lean on.
+Barrier57: X_barrier  # Give way before a push through a knight's move, with a stone behind to lean on.
   X O ?
   : . X
   x : x
   ? X ?
 
-Barrier55: X_barrier wall(b)  # Answer a hane with a hane.
+Barrier58: X_barrier wall(b)  # Answer a hane with a hane.
   O Y x ?
   . a b x
   ? ? x ?
   if libs(Y) > 3
 
-Barrier56: X_barrier wall(b)  # Block a stone that pushes along a wall.
+Barrier59: X_barrier wall(b)  # Block a stone that pushes along a wall.
   ? X X
   O a b
   ? ? x
@@ -99,32 +99,32 @@ Barrier56: X_barrier wall(b)  # Block a stone that pushes along a wall.
 
 # ---- Down to the edge ----
 
-Barrier57: X_barrier  # From the second line.
+Barrier60: X_barrier  # From the second line.
   X
   :
   -
 
-Barrier58: X_barrier  # From the third line.
+Barrier61: X_barrier  # From the third line.
   X ?
   : x
   : x
   ---
 
-Barrier59: X_barrier  # From the fourth line the skirt is open.
+Barrier62: X_barrier  # From the fourth line the skirt is open.
   X ?
   : x
   ! x
   ! x
   ---
 
-Barrier60: X_barrier  # But with no stone near to slide from, little gets under it.
+Barrier63: X_barrier  # But with no stone near to slide from, little gets under it.
   x x X ?
   x x : x
   x x : x
   ? x ! x
   -------
 
-Barrier61: X_barrier  # From the fifth line.
+Barrier64: X_barrier  # From the fifth line.
   ? X ?
   x ! x
   . ! .
@@ -132,68 +132,68 @@ Barrier61: X_barrier  # From the fifth line.
   . . .
   -----
 
-Barrier62: X_barrier wall(b)  # Block the hane on the first line.
+Barrier65: X_barrier wall(b)  # Block the hane on the first line.
   O Y . ?
   o a b x
   -------
   if libs(Y) > 2 or not attack(Y after Oa Xb)
 
-Barrier63: X_barrier wall(b)  # Block a push on the first line.
+Barrier66: X_barrier wall(b)  # Block a push on the first line.
   ? X . ?
   O a b x
   -------
   if not attack(b after Oa Xb)
 
-Barrier64: X_barrier  # Where that fails, pull back and block one point later.
+Barrier67: X_barrier  # Where that fails, pull back and block one point later.
   ? X : x ?
   O . . : x
   ---------
 
-Barrier65: X_barrier  # The same after a hane.
+Barrier68: X_barrier  # The same after a hane.
   O X : x ?
   . . . : x
   ---------
 
-Barrier66: X_barrier  # A stone that is under the second line already crawls once more.
+Barrier69: X_barrier  # A stone that is under the second line already crawls once more.
   Y : x ?
   O . : x
   -------
   if libs(Y) > 2
 
-Barrier67: X_barrier wall(b)  # Block the hane on the second line.
+Barrier70: X_barrier wall(b)  # Block the hane on the second line.
   O Y c ?
   o a b x
   ? . : x
   -------
   if libs(Y) > 2
 
-Barrier68: X_barrier wall(b)  # Block a crawl on the second line.
+Barrier71: X_barrier wall(b)  # Block a crawl on the second line.
   ? X c ?
   O a b x
   ? . : x
   -------
   if attack(c after Oa Xb Oc)
 
-Barrier69: X_barrier  # Where that fails, extend and block one point later.
+Barrier72: X_barrier  # Where that fails, extend and block one point later.
   ? X : x ?
   O . . : x
   ? . . : x
   ---------
 
-Barrier70: X_barrier  # Answer the knight's slide with the diagonal move.
+Barrier73: X_barrier  # Answer the knight's slide with the diagonal move.
   O . X x ?
   ? . . : x
   ? . . : x
   ---------
 
-Barrier71: X_barrier  # Answer a slide under the fourth line at the 3-3 point.
+Barrier74: X_barrier  # Answer a slide under the fourth line at the 3-3 point.
   ? ? X x ?
   O . . : x
   ? . . ! x
   ? . . ! x
   ---------
 
-Barrier72: X_barrier  # Answer a hane on the third line.
+Barrier75: X_barrier  # Answer a hane on the third line.
   O Y x ?
   o . : x
   ? . : x
@@ -201,13 +201,13 @@ Barrier72: X_barrier  # Answer a hane on the third line.
   -------
   if libs(Y) > 2
 
-Barrier73: X_barrier  # Stop the monkey jump.
+Barrier76: X_barrier  # Stop the monkey jump.
   ? ? x X x ?
   O . . : : x
   . . . . : x
   -----------
 
-Barrier74: X_barrier  # Stop a jump on the first line.
+Barrier77: X_barrier  # Stop a jump on the first line.
   ? x X x ?
   ? . : : x
   O . . : x
@@ -221,25 +221,25 @@ Barrier6b: X_barrier anchor(P)  # A captured stone on the second line closes the
   ---
   if prisoner(P) and not defend(P)
 
-Barrier75: X_barrier  # The same under a stone on the third line.
+Barrier78: X_barrier  # The same under a stone on the third line.
   X ?
   P x
   : x
   ---
   if prisoner(P)
 
-Barrier76: X_barrier  # A captured stone on the third line.
+Barrier79: X_barrier  # A captured stone on the third line.
   P X
   : x
   : x
   ---
   if prisoner(P)
 
-Barrier77: X_barrier  # It also makes one end of a jump.
+Barrier80: X_barrier  # It also makes one end of a jump.
   X : P
   if prisoner(P)
 
-Barrier78: X_barrier  # Or of a knight's move.
+Barrier81: X_barrier  # Or of a knight's move.
   X : x
   x : P
   if prisoner(P)

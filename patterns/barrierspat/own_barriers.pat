@@ -108,12 +108,12 @@ Barrier20: O_barrier wall(a)  # Hane that links up with a stone a knight's move 
   ? ? O
   if libs(Oa) > 2
 
-Barrier79: O_barrier wall(a)  # Attach with a diagonal move.
+Barrier21: O_barrier wall(a)  # Attach with a diagonal move.
   X a o
   ? o O
   if libs(Oa) > 2
 
-Barrier80: O_barrier wall(a)  # Attach with a jump.
+Barrier22: O_barrier wall(a)  # Attach with a jump.
   ? ? o ?
   X a : O
   ? ? o ?
@@ -121,25 +121,25 @@ Barrier80: O_barrier wall(a)  # Attach with a jump.
 
 # ---- Down to the edge ----
 
-Barrier21: O_barrier  # From the second line.
+Barrier23: O_barrier  # From the second line.
   O
   :
   -
 
-Barrier22: O_barrier  # From the third line.
+Barrier24: O_barrier  # From the third line.
   O ?
   : o
   : o
   ---
 
-Barrier23: O_barrier  # From the fourth line.
+Barrier25: O_barrier  # From the fourth line.
   O ?
   : o
   : o
   : o
   ---
 
-Barrier24: O_barrier  # From the fifth line one stone is not enough.
+Barrier26: O_barrier  # From the fifth line one stone is not enough.
   ? O ?
   o : o
   . ! .
@@ -147,37 +147,37 @@ Barrier24: O_barrier  # From the fifth line one stone is not enough.
   . ! .
   -----
 
-Barrier81: O_barrier  # A knight's move down from the third line closes the edge one step further out.
+Barrier27: O_barrier  # A knight's move down from the third line closes the edge one step further out.
   O o o ?
   ? o : o
   ? o : o
   -------
 
-Barrier25: O_barrier wall(b)  # Block the hane on the first line.
+Barrier28: O_barrier wall(b)  # Block the hane on the first line.
   P . ?
   X b o
   -----
   if safe(Ob) and not attack(P after Ob)
 
-Barrier26: O_barrier  # Short of liberties, pull back and block one point later.
+Barrier29: O_barrier  # Short of liberties, pull back and block one point later.
   O : o ?
   X . : o
   -------
 
-Barrier27: O_barrier wall(b)  # Hane in front of a crawl on the second line.
+Barrier30: O_barrier wall(b)  # Hane in front of a crawl on the second line.
   O a ?
   X b o
   ? : o
   -----
   if libs(Ob) > 2 and attack(a after Ob Xa)
 
-Barrier28: O_barrier  # If the cut works, extend once more first.
+Barrier31: O_barrier  # If the cut works, extend once more first.
   O : o ?
   X . : o
   ? . : o
   -------
 
-Barrier29: O_barrier wall(b)  # Hane in front of a push on the third line.
+Barrier32: O_barrier wall(b)  # Hane in front of a push on the third line.
   P a ?
   X b o
   ? : o
@@ -185,13 +185,13 @@ Barrier29: O_barrier wall(b)  # Hane in front of a push on the third line.
   -----
   if libs(P) > 2 and libs(Ob) > 2
 
-Barrier30: O_barrier  # X has slid one step past the last stone: he can only be slowed down.
+Barrier33: O_barrier  # X has slid one step past the last stone: he can only be slowed down.
   O : o ?
   ? X ! o
   ? . ! o
   -------
 
-Barrier31: O_barrier wall(a)  # With a stone on the fourth line ahead of him, he can be stopped.
+Barrier34: O_barrier wall(a)  # With a stone on the fourth line ahead of him, he can be stopped.
   ? o O ?
   O : o o
   ? X a o
@@ -199,7 +199,7 @@ Barrier31: O_barrier wall(a)  # With a stone on the fourth line ahead of him, he
   -------
   if libs(Oa) > 2
 
-Barrier32: O_barrier wall(a)  # Stop a slide under the fourth line by attaching in front of it.
+Barrier35: O_barrier wall(a)  # Stop a slide under the fourth line by attaching in front of it.
   O o ?
   : o o
   X a o
@@ -207,20 +207,20 @@ Barrier32: O_barrier wall(a)  # Stop a slide under the fourth line by attaching 
   -----
   if libs(Oa) > 2
 
-Barrier33: O_barrier wall(a)  # Stop the monkey jump.
+Barrier36: O_barrier wall(a)  # Stop the monkey jump.
   O o ?
   : : o
   X a o
   -----
   if libs(Oa) > 1
 
-Barrier34: O_barrier  # It has gone one step past the last stone.
+Barrier37: O_barrier  # It has gone one step past the last stone.
   O o o ?
   ? : : o
   ? X : o
   -------
 
-Barrier35: O_barrier wall(a)  # X has turned up from the first line, next to a stone on the second.
+Barrier38: O_barrier wall(a)  # X has turned up from the first line, next to a stone on the second.
   ? o ? ?
   O a o ?
   X X : o
@@ -229,24 +229,24 @@ Barrier35: O_barrier wall(a)  # X has turned up from the first line, next to a s
 
 # ---- Stones that are as good as captured ----
 
-Barrier36: O_barrier  # A captured stone closes the way to the edge like one of our own.
+Barrier39: O_barrier  # A captured stone closes the way to the edge like one of our own.
   O ?
   Y o
   : o
   ---
   if prisoner(Y)
 
-Barrier37: O_barrier  # The same on the second line beside us.
+Barrier40: O_barrier  # The same on the second line beside us.
   O Y
   ? :
   ---
   if prisoner(Y)
 
-Barrier38: O_barrier  # It also makes one end of a jump.
+Barrier41: O_barrier  # It also makes one end of a jump.
   O : Y
   if prisoner(Y)
 
-Barrier39: O_barrier  # Or of a knight's move.
+Barrier42: O_barrier  # Or of a knight's move.
   O : o
   o : Y
   if prisoner(Y)

@@ -84,6 +84,22 @@ TEST(Influence, TurnsWithTheBoardAndSwapsWithTheColors) {
     }
 }
 
+TEST(Influence, LeavesAnyPositionAsItWas) {
+    std::mt19937 generator(3);
+    for (int size = MIN_BOARD; size <= MAX_BOARD; size++) {
+        play_random_game(size, size * size * (1 + size % 3) / 3, generator);
+        const ScopedValue style(cosmic_mode, size % 2 == 1);
+        const hash_value hash = position_hash;
+        analyze();
+        compute_escape_influence(BLACK, find_safe_stones(WHITE));
+        ASSERT_EQ(stackp, 0);
+        ASSERT_EQ(position_hash, hash);
+        for (Point pos : board_points())
+            ASSERT_LE(std::abs(initial_black_influence.territory_value[pos]),
+                      board[pos] == EMPTY ? 1.001F : 2.001F);
+    }
+}
+
 constexpr const char* DIVIDED_BOARD = R"(. . X O . . .
                                          . . X O . . .
                                          . . X O . . .
