@@ -4,12 +4,12 @@
 Reinforce1: reinforce min=4  # Connect a cutting point next to his stones.
   X P
   Q *
-  if not same_string(P, Q) and safe(X*)
+  if not same_string(P, Q) and libs(X*) > 1
 
 Reinforce2: reinforce min=3  # Connect against a peep.
   ? X ?
   P * Q
-  if not same_string(P, Q) and safe(X*)
+  if not same_string(P, Q) and libs(X*) > 2
 
 Reinforce3: reinforce min=1  # Hane, and take a liberty from a stone that still has room.
   . . .
