@@ -78,13 +78,13 @@ EB17: territory alive  # The small monkey jump.
   . . *
   -----
 
-EB18: territory alive  # Attach in front of the monkey jump.
+EB18: territory alive shape=2  # Attach in front of the monkey jump.
   ? O ?
   . . .
   * X .
   -----
 
-EB19: territory alive  # Stop the monkey jump from above.
+EB19: territory alive shape=1  # Stop the monkey jump from above.
   O * ?
   . X .
   -----
@@ -119,6 +119,117 @@ EB24: territory alive  # Push on along the first line.
   O *
   ---
 
+EB25: territory alive reverse_followup=3 shape=7  # Answer the hane at once: the next move would walk in.
+  . . P X x
+  . * X . .
+  ---------
+  if libs(P) > 2
+
+EB26: territory alive reverse_followup=3 shape=7  # Stop the crawl where the own wall ends.
+  o . P ? X
+  . * X X .
+  ---------
+  if libs(P) > 2
+
+EB27: territory alive reverse_followup=3 shape=5  # Stop two crawling stones in front of the territory.
+  O ? ? ?
+  . o O ?
+  . * X X
+  -------
+
+EB28: territory alive reverse_followup=2 shape=4  # Block a stone that has crept under the wall.
+  ? O ? ?
+  X O . .
+  x X * .
+  -------
+
+EB29: territory alive shape=3  # Cross under the stone that pushed down.
+  ? X o ?
+  . P Y Q
+  . . * .
+  -------
+  if libs(P) > 1 and libs(Q) > 1 and not attack(* after O*)
+
+EB30: territory alive shape=2  # Link up along the edge.
+  O Y O
+  o * o
+  -----
+  if libs(Y) > 1
+
+EB31: territory alive shape=1  # Atari from underneath.
+  o O Y . X
+  . o * x .
+  ---------
+  if libs(Y) == 2
+
+EB32: territory alive shape=4  # Block the hane with a tiger's mouth.
+  O . O
+  X * o
+  -----
+
+EB33: territory alive  # Block a short-winded stone under a solid wall.
+  ? O O
+  Y * .
+  -----
+  if libs(Y) == 2
+
+EB34: territory alive  # Hane under a solid wall.
+  x X ?
+  x X P
+  . * o
+  -----
+  if libs(P) > 2
+
+EB35: territory alive  # Descend against the tiger's mouth.
+  O ? ?
+  O X ?
+  * . X
+  -----
+
+EB36: territory alive  # Hanging connection behind the hane.
+  o O X
+  * a O
+  -----
+  if prevents(O*, a)
+
+EB37: territory alive shape=1  # Push under a single stone.
+  o X x
+  ? * O
+  -----
+
+EB38: territory alive  # Hane at the corner.
+  | x Y P
+  | . * .
+  +------
+  if libs(P) > 2
+
+EB39: territory alive  # Descend into the corner.
+  | O X
+  | * .
+  +----
+
+EB40: territory alive shape=4  # Block under a solid corner of the wall.
+  ? O ?
+  . O O
+  . * X
+  -----
+
+EB41: territory alive shape=2  # Hane in under the tiger's mouth.
+  ? O X .
+  O X . X
+  . * . .
+  -------
+
+EB42: territory alive shape=3  # Connect against the first-line hane.
+  ? O X X
+  O * X .
+  -------
+
+EB43: territory alive shape=3  # Connect along the edge under two stones.
+  ? X X ?
+  O * O .
+  -------
+
 # The second line, stone against stone.
 
 EB100: territory alive  # Block the second line.
@@ -127,7 +238,7 @@ EB100: territory alive  # Block the second line.
   . .
   ---
 
-EB101: territory alive defend shape=1  # Block beside a wall that has reached the second line.
+EB101: territory alive defend  # Block beside a wall that has reached the second line.
   O X ?
   * X ?
   . . .
@@ -207,7 +318,7 @@ EB114: territory alive  # Push up between two stones.
   ? O ?
   -----
 
-EB115: territory alive  # Push down between two stones.
+EB115: territory alive shape=2  # Push down between two stones.
   ? O ?
   X * X
   . . .
@@ -235,6 +346,309 @@ EB119: territory alive  # Attach underneath.
   . . *
   . . .
   -----
+
+EB120: territory alive defend shape=3  # Block the push through a one-space jump.
+  O Y P
+  o * .
+  . . .
+  -----
+  if libs(Y) > 1 and libs(P) > 1
+
+EB121: territory alive defend reverse_followup=4 shape=3  # Block the hane under a solid wall.
+  ? O . ?
+  X O . ?
+  . X * .
+  . . . .
+  -------
+
+EB122: territory alive defend reverse_followup=3 shape=5  # Block the hane where a stone guards the cut.
+  ? o O ?
+  X O . .
+  o X * .
+  . . . .
+  -------
+
+EB123: territory alive defend shape=6  # Hane under the head of the opponent's stones.
+  . . X X
+  . X P O
+  . * . .
+  . . . .
+  -------
+  if libs(P) > 2
+
+EB124: territory alive defend reverse_followup=3 shape=6  # Join the crawling stones to the third line.
+  ? x Y P
+  O O * .
+  . . . .
+  -------
+  if libs(Y) > 2 and libs(P) > 2
+
+EB125: territory alive defend shape=6  # Hane under the stone that pushed between two.
+  ? X . x
+  o O X O
+  . . * .
+  . . . .
+  -------
+
+# Block a second-line stone that has come from the side.
+EB126: territory alive defend reverse_followup=3 shape=1
+  o . O x X
+  . . * X o
+  . . . . .
+  ---------
+
+EB127: territory alive defend shape=5  # Hane under the approach stone after the attachment.
+  ? . . . O
+  . X P . o
+  . * . . .
+  . . . . .
+  ---------
+  if libs(P) > 2
+
+EB128: territory alive defend shape=3  # Crawl out from under two stones.
+  . o O ?
+  o X X ?
+  . * O ?
+  . . . .
+  -------
+
+EB129: territory alive defend reverse_followup=2 shape=5  # Connect against the peep from underneath.
+  o O Y ?
+  X * O ?
+  . . . .
+  -------
+  if libs(Y) > 2
+
+EB130: territory alive defend shape=4  # Draw back from the hane to the third-line stone.
+  x Y P
+  O * .
+  . . .
+  -----
+  if libs(Y) > 2 and libs(P) > 2
+
+EB131: territory alive defend reverse_followup=3 shape=2  # Draw back after attaching underneath.
+  o . X X o
+  . . * O .
+  . . . . .
+  ---------
+
+EB132: territory alive defend shape=4  # Connect the stone that was blocked.
+  ? O X .
+  o O X .
+  . * O X
+  . . . .
+  -------
+
+EB133: territory alive reverse_followup=3  # Connect behind the block on the first line.
+  x O ?
+  . * O
+  . O X
+  -----
+  if safe(X*)
+
+EB134: territory alive defend reverse_followup=3 shape=6  # Block beneath a diagonal shape.
+  ? O . ?
+  o . O x
+  . * X .
+  . . . .
+  -------
+
+EB135: territory alive reverse_followup=2  # Stop two crawling stones.
+  ? O o
+  * X X
+  . . .
+  -----
+
+EB136: territory alive shape=3  # Block the hane under two stones.
+  X O O o
+  o X * .
+  . . . .
+  -------
+
+EB137: territory alive defend shape=3  # Block a stone attached underneath.
+  x P . ?
+  . Y * .
+  . . . .
+  -------
+  if libs(P) > 2 and libs(Y) > 2
+
+EB138: territory alive defend shape=1  # Block towards one's own one-space jump.
+  ? O . o
+  ? X * .
+  . . . .
+  -------
+
+EB139: territory alive shape=3  # Cut the hane off from the outside.
+  O X O x
+  . Y * .
+  . . . .
+  -------
+  if libs(Y) > 1
+
+EB140: territory alive shape=2  # Turn under the opponent's wall.
+  X O X .
+  x O * .
+  . . . .
+  -------
+
+EB141: territory alive shape=6  # Hane under a stone that leans on the wall.
+  . X ? ?
+  . . . .
+  . X P .
+  . * . .
+  . . . .
+  -------
+  if libs(P) > 2
+
+EB142: territory alive  # Connect the hane solidly.
+  X ? ?
+  X O ?
+  P * .
+  . . .
+  -----
+  if libs(P) > 1
+
+EB143: territory alive shape=1  # Crawl on under the opponent's wall.
+  o X X
+  ? * O
+  . . .
+  -----
+
+EB144: territory alive shape=1  # Extend a second-line stone that is short of liberties.
+  ? o X
+  . * P
+  . . .
+  -----
+  if libs(P) == 2
+
+EB145: territory alive  # Block from the open side.
+  o . O
+  ? * X
+  . . .
+  -----
+
+EB146: territory alive shape=2  # Descend with a stone that is short of liberties.
+  x ? O
+  X P x
+  . * x
+  . . .
+  -----
+  if libs(P) == 2
+
+EB147: territory alive shape=2  # Hane underneath, towards a friend.
+  o P Y . O
+  . . * . ?
+  . . . . .
+  ---------
+  if libs(P) > 2 and libs(Y) > 2
+
+EB148: territory alive shape=3  # Push through beside the hane.
+  ? O ?
+  X O X
+  ? * X
+  . . .
+  -----
+
+EB149: territory alive shape=1  # Draw back from under a third-line stone.
+  . . Y ?
+  x * O .
+  . . . .
+  -------
+  if libs(Y) > 2
+
+EB150: territory alive shape=2  # Link up under the opponent's stone.
+  O o X .
+  ? . * O
+  . . . .
+  -------
+
+EB151: territory alive shape=5  # Turn under the stone that pushed through.
+  ? X ?
+  O X O
+  O * ?
+  o o o
+  -----
+
+EB152: territory alive  # Hane, whatever stands beside it.
+  . X O
+  ? * ?
+  . . .
+  -----
+
+EB153: territory alive  # Clamp down on a first-line stone.
+  ? * ?
+  ? X ?
+  -----
+  if O_moyo(*)
+
+EB154: territory alive  # Descend against the hane.
+  x O X ?
+  . * o X
+  . . . o
+  -------
+
+EB155: territory alive  # Diagonal attachment that stops the slide.
+  . . O
+  X * o
+  . . .
+  -----
+
+EB156: territory alive shape=1  # Hanging connection for a short-winded stone.
+  X P . o
+  O . * .
+  . . . .
+  -------
+  if libs(P) == 2
+
+EB157: territory alive  # Connect solidly behind the block.
+  ? O X ?
+  . * O X
+  . . . .
+  -------
+  if safe(X*)
+
+EB158: territory alive  # Hanging connection behind the block.
+  . O X ?
+  * a O X
+  . . . .
+  -------
+  if safe(Xa) and prevents(O*, a)
+
+EB159: territory alive defend shape=2  # Hane from the corner side.
+  | . X O O
+  | . * . o
+  | . . . .
+  +--------
+
+EB160: territory alive  # Block on the two-two point.
+  | . O ?
+  | . * X
+  | . . .
+  +------
+
+EB161: territory alive  # Descend to the edge of the corner.
+  | ? X ?
+  | * O ?
+  | . . .
+  +------
+
+EB162: territory alive shape=3  # Connect behind the first-line block.
+  ? . ?
+  O * .
+  X O .
+  -----
+
+EB163: territory alive shape=4  # Hanging connection behind the first-line block.
+  ? . . O
+  . * . O
+  . . O X
+  -------
+
+EB164: territory alive shape=3  # Extend along the second line from the hane.
+  ? . X .
+  . * O X
+  . . . .
+  -------
 
 # The second line from a distance: slides, diagonal moves and jumps.
 
@@ -300,7 +714,7 @@ EB309: territory alive  # Jump down from the fourth line to close the skirt.
   . . .
   -----
 
-EB310: territory alive  # Attach in front of the slide.
+EB310: territory alive shape=1  # Attach in front of the slide.
   . O .
   . . .
   X * .
@@ -332,6 +746,77 @@ EB315: territory alive  # Large knight's slide.
   . . . *
   . . . .
   -------
+
+EB316: territory alive  # Diagonal move under the opponent's shoulder.
+  x X ? ?
+  . . O O
+  . * . .
+  . . . .
+  -------
+
+EB317: territory alive  # Slide under a fifth-line stone.
+  . . X . .
+  . . . . .
+  O . . . .
+  . . * . .
+  . . . . .
+  ---------
+
+EB318: territory alive  # Attach under a stone between two friends.
+  O . X . O
+  . . * . .
+  . . . . .
+  ---------
+
+EB319: territory alive  # Link a three-space extension along the second line.
+  O . . . O
+  . . * . .
+  . . . . .
+  ---------
+  if not O_moyo(*)
+
+EB320: territory alive  # Diagonal move into the gap of a one-space approach.
+  X . O .
+  . * . .
+  . . . .
+  -------
+  if not O_territory(*)
+
+EB321: territory alive  # Diagonal move against a two-space approach.
+  . O . . X
+  . . * . .
+  . . . . .
+  ---------
+  if not O_territory(*)
+
+EB322: territory alive  # Jump down in the way of the slide.
+  ? O ? ?
+  . . . .
+  . * . X
+  . . . .
+  -------
+
+EB323: territory alive  # Knight's move down in the way of the slide.
+  O . . ?
+  . . . ?
+  . * . X
+  . . . .
+  -------
+
+EB324: territory alive  # Slide under the star point.
+  | . . . X . .
+  | . . . . . .
+  | . . . . . O
+  | . . . * . .
+  | . . . . . .
+  +------------
+
+EB325: territory alive  # Guard the corner on the two-two point.
+  | . . O . X
+  | . * . . .
+  | . . . . .
+  +----------
+  if not O_territory(*)
 
 # Big points on an open side.
 
@@ -406,7 +891,7 @@ EB409: territory O_alive outside_own_area  # Widest extension, to the middle of 
 
 # The third line from a distance: extensions and checking moves.
 
-EB500: territory alive defend shape=1  # The two-space extension makes a base.
+EB500: territory alive defend  # The two-space extension makes a base.
   o . . . .
   O . . * .
   o . . . .
@@ -434,7 +919,7 @@ EB503: territory alive defend  # One-space extension, up against the opponent.
   ? . . . ?
   ---------
 
-EB504: territory alive defend attack shape=1  # Two-space extension that checks the opponent.
+EB504: territory alive defend attack  # Two-space extension that checks the opponent.
   ? . . . . ?
   O . . * . X
   ? . . . . ?
@@ -520,6 +1005,110 @@ EB515: territory X_alive  # One-space approach on the third line.
   -------
   if not X_territory(*)
 
+EB516: territory alive defend shape=1  # Two-space extension that leaves the opponent one.
+  ? ? . . x x ?
+  O . . * . X .
+  . . . . . . .
+  . . . . . . .
+  -------------
+
+EB517: territory alive defend  # Two-space extension under a high stone.
+  ? ? . . X ?
+  O . . * . .
+  . . . . . .
+  . . . . . .
+  -----------
+
+EB518: territory alive defend  # Large knight's extension that checks the opponent.
+  O . . . ? ?
+  . . . * . X
+  . . . . . .
+  . . . . . .
+  -----------
+
+EB519: territory alive  # Wide checking extension from a high stone.
+  O . . . . ? ?
+  . . . . * . X
+  . . . . . . .
+  . . . . . . .
+  -------------
+
+EB520: territory alive  # Widest checking extension from a high stone.
+  O . . . . . ? ?
+  . . . . . * . X
+  . . . . . . . .
+  . . . . . . . .
+  ---------------
+
+EB521: territory alive  # Four-space checking extension.
+  ? . . . . . . ?
+  O . . . . * . X
+  ? . . . . . . ?
+  ? . . . . . . ?
+  ---------------
+
+EB522: territory alive defend  # From two stones, extend three.
+  O . . . . .
+  O . . . . .
+  o . . . * .
+  . . . . . .
+  . . . . . .
+  -----------
+
+EB523: territory alive defend  # Jump along under a cap.
+  ? X ? ?
+  ? . . .
+  O . * .
+  ? . . .
+  . . . .
+  -------
+
+EB524: territory alive  # Come down from a fifth-line stone.
+  O . . .
+  . . . .
+  . . * .
+  . . . .
+  . . . .
+  -------
+  if not O_moyo(*)
+
+EB525: territory alive  # Jump down from the fifth line.
+  . O .
+  . . .
+  . * .
+  . . .
+  . . .
+  -----
+  if not O_territory(*)
+
+EB526: territory alive defend  # Diagonal move over the slide.
+  . O . .
+  . . * .
+  . . . X
+  . . . .
+  -------
+
+EB527: territory alive  # Diagonal move under the opponent's stone.
+  O . X .
+  . * . .
+  . . . .
+  . . . .
+  -------
+
+EB528: territory alive  # Attach under a fourth-line stone.
+  O . X .
+  . . * .
+  . . . .
+  . . . .
+  -------
+
+EB529: territory alive  # Jump past under a fourth-line stone.
+  ? . X . ?
+  O . . * .
+  ? . . . .
+  ? . . . .
+  ---------
+
 # The third line, stone against stone.
 
 EB600: territory alive  # Block the third line.
@@ -536,7 +1125,7 @@ EB601: territory alive  # Descend beside a fourth-line stone.
   ? ?
   ---
 
-EB602: territory alive  # Hane under a fourth-line stone.
+EB602: territory alive shape=1  # Hane under a fourth-line stone.
   O X
   . *
   . .
@@ -562,7 +1151,7 @@ EB605: territory alive  # Extend past a second-line stone.
   . . .
   -----
 
-EB606: territory alive  # Hane over a second-line stone.
+EB606: territory alive shape=1  # Hane over a second-line stone.
   . * .
   O X .
   . . .
@@ -614,22 +1203,276 @@ EB613: territory alive  # Bump up under a fourth-line stone.
   ? ? ?
   -----
 
-EB614: territory alive  # Jump and attach.
+EB615b: territory alive  # Attach to seal a side that one more move makes a moyo.
+  ? . . ?
   O . * X
-  . . . .
-  . . . .
+  ? a . ?
+  ? . . ?
   -------
+  if O_moyo_first(a)
 
-EB615: territory alive  # Diagonal attachment from above.
+EB616: territory alive  # Diagonal attachment from above.
   O . .
   . * X
   . . .
   . . .
   -----
 
-EB616: territory alive  # Jump in under a fourth-line stone.
+EB617: territory alive  # Jump in under a fourth-line stone.
   ? ? X ?
   O . * .
+  . . . .
+  . . . .
+  -------
+
+EB618: territory alive defend shape=3  # Hane against the stone attached underneath.
+  ? . O .
+  . * X .
+  . . . .
+  . . . .
+  -------
+
+EB619: territory alive defend shape=6  # Block the push through a one-space jump.
+  O Y O
+  . * .
+  o . o
+  . . .
+  -----
+  if libs(Y) > 1
+
+EB620: territory alive defend shape=1  # Extend under the shoulder hit.
+  ? X o .
+  O * . o
+  . . . .
+  . . . .
+  -------
+
+EB621: territory alive defend shape=2  # Crawl once more to get ahead of the wall.
+  X X . .
+  O * . o
+  . . . .
+  . . . .
+  -------
+
+EB622: territory alive defend shape=3  # Draw back from a stone attached on top.
+  . . Y ?
+  . * O .
+  . . . .
+  . . . .
+  -------
+  if libs(Y) > 2
+
+EB623: territory alive defend  # Connect against the peep from above.
+  x X . ?
+  O * O .
+  . . . .
+  . . . .
+  -------
+
+EB624: territory alive defend reverse_followup=3 shape=2  # Block a third-line stone from the front.
+  . O . .
+  . * X x
+  . . . .
+  . . . .
+  -------
+
+EB625: territory alive defend reverse_followup=3 shape=2  # Block in front of a one-space jump.
+  O . O . .
+  . . * X x
+  . . . . .
+  . . . . .
+  ---------
+
+EB626: territory alive defend shape=2  # Hane at the head of two stones.
+  . . O O .
+  . * X X .
+  . . . . .
+  . . . . .
+  ---------
+
+EB627: territory alive defend shape=3  # Hane against the stone that bent underneath.
+  . O O X
+  . * X .
+  . . . .
+  . . . .
+  -------
+
+EB628: territory alive defend shape=7  # Connect the hane under the opponent's stone.
+  o O Y o
+  . . * O
+  o o o o
+  . . . .
+  -------
+  if libs(Y) > 2
+
+EB629: territory alive shape=2  # Hane under a stone that touches the wall.
+  o P X
+  ? . *
+  . . .
+  . . .
+  -----
+  if libs(P) > 2
+
+EB630: territory alive defend shape=3  # Connect against the peep from below.
+  ? o X
+  o * O
+  ? Y ?
+  x . ?
+  -----
+  if libs(Y) > 2
+
+EB631: territory alive defend  # Hane up from the second line.
+  x * X
+  x O ?
+  . . .
+  -----
+
+EB632: territory alive defend  # Connect over a second-line stone.
+  ? O * .
+  . Y O .
+  . . . .
+  -------
+  if libs(Y) > 1
+
+EB633: territory alive defend shape=4  # Connect where the opponent peeps at the block.
+  ? O * X
+  X X O .
+  . . . .
+  -------
+
+EB634: territory alive defend  # Extend a stone that has been cut.
+  ? X o
+  X P *
+  O x .
+  . . .
+  -----
+  if libs(P) == 2
+
+EB635: territory alive shape=2  # Connect a second-line stone upwards.
+  X * O
+  P ? ?
+  ? x ?
+  -----
+  if libs(P) == 2
+
+EB636: territory alive defend shape=3  # Extend down between two stones.
+  Y O ?
+  o * Z
+  ? ? ?
+  o . ?
+  -----
+  if libs(Y) > 2 and libs(Z) > 2
+
+EB637: territory alive defend shape=3  # Bump to make a tiger's mouth.
+  x X x ?
+  o * . O
+  X O . o
+  . . . .
+  -------
+
+EB638: territory alive defend shape=3  # Connect under the hane.
+  . X .
+  X P .
+  O * .
+  . . .
+  . . .
+  -----
+  if libs(P) == 2
+
+EB639: territory alive shape=4  # Connect through the double peep.
+  ? O ?
+  X * X
+  ? O ?
+  ? ? ?
+  -----
+
+EB640: territory alive  # Push down between two stones.
+  ? O ?
+  X * X
+  ? ? ?
+  ? ? ?
+  -----
+
+EB641: territory alive  # Push up between two stones.
+  X * X
+  ? O ?
+  ? ? ?
+  -----
+
+EB642: territory alive  # Crawl under a one-space jump.
+  X o X
+  O * o
+  o . o
+  . . .
+  -----
+
+EB643: territory alive  # Bump over a second-line stone.
+  X * O
+  x . X
+  . . .
+  -----
+
+EB644: territory alive  # Hane on a stone that hangs below.
+  . x O
+  ? * X
+  ? ? x
+  . . .
+  -----
+
+EB645: territory alive  # Hane over a second-line stone, whatever stands behind.
+  ? *
+  O X
+  ? ?
+  ---
+
+EB646: territory alive  # Extend to the shoulder of a second-line stone.
+  O * . .
+  . . X .
+  . . . .
+  -------
+
+EB647: territory alive  # Jump and attach on top of a second-line stone.
+  O . * .
+  . . X .
+  . . . .
+  -------
+
+EB648: territory alive  # Diagonal move on top of the slide.
+  O . .
+  . * .
+  . X .
+  . . .
+  -----
+
+EB649: territory alive shape=3  # Hane against the stone that bent under the wall.
+  ? . O X
+  . * X .
+  . . . .
+  . . . .
+  -------
+
+EB650: territory alive shape=3  # Extend beyond a stone attached underneath.
+  ? . . ?
+  . . . .
+  O * . .
+  X . . .
+  . . . .
+  -------
+
+EB651: territory alive  # Knight's move down, away from a stone on the sixth line.
+  . . . . . X
+  . . . . . .
+  . . . O . .
+  . * . . . .
+  . . . . . .
+  . . . . . .
+  -----------
+
+EB652: territory alive shape=3  # Diagonal move down when hemmed in from above.
+  . . X .
+  . . . .
+  . O . X
+  . . * .
   . . . .
   . . . .
   -------
@@ -679,7 +1522,7 @@ EB705: territory alive  # Extend past a third-line stone.
   . . .
   -----
 
-EB706: territory alive  # Hane on top of a third-line stone.
+EB706: territory alive shape=2  # Hane on top of a third-line stone.
   . * .
   O X .
   . . .
@@ -720,3 +1563,441 @@ EB711: territory alive  # Jump to the shoulder.
   . . . .
   . . . .
   -------
+
+EB712: territory alive defend shape=2  # Push up alongside the opponent's wall.
+  . * X .
+  . O X .
+  . . . .
+  . . . .
+  -------
+
+EB713: territory alive defend shape=4  # Hane against the stone attached on top.
+  . X * .
+  . O . .
+  . . . .
+  . . . .
+  -------
+
+EB714: territory alive defend shape=3  # Connect the hane to the wall.
+  . * O O
+  O X ? x
+  ? x x .
+  . . . .
+  -------
+
+EB715: territory alive defend shape=2  # Hane over the attachment, towards friends.
+  . * o o
+  O Y . .
+  . . . .
+  . . . .
+  -------
+  if libs(Y) > 2
+
+EB716: territory alive defend shape=4  # Connect the hane on top.
+  ? Y O .
+  P * x ?
+  ? ? ? .
+  ? ? ? ?
+  . . . .
+  -------
+  if libs(Y) > 2 and libs(P) > 2
+
+EB717: territory alive defend reverse_followup=2 shape=3  # Connect against the peep from below.
+  O * O
+  . X .
+  . . .
+  . . .
+  -----
+
+EB718: territory alive defend reverse_followup=2 shape=2  # Connect against the peep from above.
+  . X .
+  O * O
+  . . .
+  . . .
+  . . .
+  -----
+
+EB719: territory alive defend shape=3  # Connect against the peep from the side.
+  . O .
+  X * .
+  . O ?
+  ? ? ?
+  ? ? ?
+  -----
+
+EB720: territory alive defend  # Extend ahead of the crawling stones.
+  O O * .
+  X Y . .
+  . . . .
+  . . . .
+  -------
+  if libs(Y) > 2
+
+EB721: territory alive defend  # Push along from behind.
+  . * O . .
+  . X X . ?
+  . . . . .
+  . . . . .
+  ---------
+
+EB722: territory alive defend shape=5  # Block the push from the centre.
+  O Y O
+  . * .
+  o . o
+  o . o
+  . . .
+  -----
+  if libs(Y) > 1
+
+EB723: territory alive shape=4  # Connect through the double peep.
+  ? O ?
+  X * X
+  ? O ?
+  ? ? ?
+  ? ? ?
+  -----
+
+EB724: territory alive defend shape=4  # Connect between two opposing stones.
+  ? Y
+  P *
+  Z O
+  ? ?
+  ? ?
+  ---
+  if libs(Y) > 2 and libs(P) > 2 and libs(Z) > 2
+
+EB725: territory alive shape=2  # Extend down between two stones.
+  ? O Y
+  Z * o
+  ? ? ?
+  ? ? ?
+  ? ? ?
+  -----
+  if libs(Y) > 2 and libs(Z) > 2
+
+EB726: territory alive defend shape=1  # Hane under a fifth-line stone.
+  o X O
+  ? * x
+  ? ? .
+  ? ? ?
+  . . .
+  -----
+
+EB727: territory alive defend shape=1  # Push on under a fifth-line stone.
+  ? X ?
+  O * o
+  x x .
+  ? . .
+  . . .
+  -----
+
+EB728: territory alive defend shape=1  # Draw back from a stone attached on top.
+  . x o o
+  ? X . .
+  ? O * .
+  ? x . ?
+  ? o . .
+  . . . .
+  -------
+
+EB729: territory alive  # Push up between two stones.
+  X * X
+  ? O ?
+  ? ? ?
+  ? ? ?
+  -----
+
+EB730: territory alive  # Push down between two stones.
+  ? O ?
+  X * X
+  ? ? ?
+  ? ? ?
+  ? ? ?
+  -----
+
+EB731: territory alive  # Block a fourth-line stone from above.
+  O ?
+  X *
+  o ?
+  ? ?
+  . .
+  ---
+
+EB732: territory alive  # Descend beside a fifth-line stone.
+  x O X
+  x * x
+  x o ?
+  ? ? ?
+  . . ?
+  -----
+
+EB733: territory alive  # Extend along the fourth line.
+  X . ?
+  O * x
+  x ? ?
+  ? ? ?
+  . . .
+  -----
+
+EB734: territory alive  # Bump on the fourth line.
+  O * X
+  ? ? ?
+  ? ? ?
+  ? ? ?
+  -----
+
+EB735: territory alive  # Bump up against a fifth-line stone.
+  ? X ?
+  ? * ?
+  ? O ?
+  ? ? ?
+  ? ? ?
+  -----
+
+EB736: territory alive  # Bump down on a third-line stone.
+  ? O ?
+  ? * ?
+  ? X ?
+  ? ? ?
+  ? ? ?
+  -----
+
+EB737: territory alive defend  # Jump ahead over a third-line stone.
+  O . * .
+  . X . ?
+  . . . .
+  . . . .
+  -------
+
+EB738: territory alive  # Diagonal move to the shoulder of the approach.
+  . . * .
+  . O . X
+  . . . .
+  . . . .
+  -------
+
+EB739: territory alive  # Knight's move to the shoulder of the approach.
+  . . * .
+  O . . X
+  . . . .
+  . . . .
+  -------
+
+EB740: territory alive  # Two-space jump along the fourth line.
+  . . . . . .
+  O . . * . .
+  . . . . . .
+  . . . . . .
+  . . . . . .
+  -----------
+  if not O_moyo(*)
+
+EB741: territory alive  # Complete a three-space extension on the fourth line.
+  . . * . .
+  O . . . O
+  . . . . .
+  . . . . .
+  ---------
+  if not O_territory(*)
+
+EB742: territory alive  # Build up a four-space extension.
+  . . . * . .
+  O . . . . O
+  . . . . . .
+  . . . . . .
+  -----------
+  if not O_territory(*)
+
+EB743: territory alive shape=2  # Extend from a stone attached on top.
+  ? . . ?
+  X . . .
+  O * . .
+  . . . .
+  . . . ?
+  ? . . ?
+  -------
+
+EB744: territory alive shape=3  # Hane against the stone that attached inside a jump.
+  . . O
+  . . .
+  . * X
+  . . O
+  . . .
+  ? . ?
+  -----
+
+EB745: territory alive shape=1  # Turn on top of the opponent's diagonal.
+  O * .
+  O X .
+  X . .
+  ? . ?
+  -----
+
+EB746: territory alive shape=2  # Jump along the fourth line from under a cap.
+  . . . X .
+  . . . . .
+  . . * . O
+  . . . . .
+  . . . . .
+  . . . . .
+  ---------
+
+# Defects in a wall that stands on the edge.
+
+EB808: territory alive  # Give a liberty to a stone that could be ataried in sente.
+  X P ?
+  X * .
+  . . .
+  -----
+  if libs(P) == 2
+  do forestalls_atari(P)
+
+EB809: territory alive  # Connect before the cut comes with atari.
+  ? P X
+  Q * .
+  . . .
+  -----
+  if libs(P) == 2 and safe(X*)
+
+EB810: territory alive  # Connect over the opponent's second-line stones.
+  ? P *
+  X X Q
+  ? ? ?
+  -----
+  if safe(X*)
+
+EB811: territory alive  # Fill the cutting point on the third line.
+  X P
+  Q *
+  ? ?
+  ? ?
+  ---
+  if safe(X*)
+
+EB812: territory alive  # Fill the cutting point on the fourth line.
+  Q *
+  X P
+  ? ?
+  ? ?
+  ---
+  if safe(X*)
+
+EB813: territory alive  # Hanging connection on the third line.
+  X P .
+  Q a *
+  ? . .
+  . . .
+  -----
+  if safe(Xa) and prevents(O*, a)
+
+EB814: territory alive  # Hanging connection from underneath.
+  X P ?
+  Q a .
+  . * .
+  . . .
+  -----
+  if safe(Xa) and prevents(O*, a)
+
+EB815: territory alive  # Hanging connection on the fourth line.
+  ? . .
+  Q a *
+  X P .
+  ? ? ?
+  ? ? ?
+  -----
+  if safe(Xa) and prevents(O*, a)
+
+EB816: territory alive  # Hanging connection on top of a second-line block.
+  . * .
+  Q a .
+  X P ?
+  ? ? ?
+  -----
+  if safe(Xa) and prevents(O*, a)
+
+# Moves that threaten to go further.
+
+EB1605: territory alive followup=5  # Attach underneath, with a way back.
+  ? ? ? ? . ?
+  ? . . . . ?
+  o O . Y c o
+  o . b * a ?
+  . . . . . ?
+  -----------
+  if not weak(Y) and not attack(c after O* Xa Ob Oc)
+
+EB1606: territory alive followup=3  # Second-line hane into territory.
+  . X O
+  a * .
+  . . .
+  -----
+  if X_territory(a) and libs(O) > 2
+
+EB1607: territory alive followup=2  # First-line hane that keeps sente.
+  . X O
+  a * .
+  -----
+  if X_territory(a) and libs(O) > 2 and libs(X) <= 3
+
+# Diagonal move between two territories: sente for either side.
+EB1608: territory alive followup=3 reverse_followup=3
+  ? X . O ?
+  A . * . B
+  ? . . . ?
+  ---------
+  if X_territory(A) and O_territory(B)
+
+# Cuts along the edge that win territory.
+
+EB1708: territory alive  # Guard a cut that the analysis has found to work.
+  X P ?
+  Q * .
+  ? . .
+  -----
+  if cut_point(*)
+
+EB1709: territory alive  # Cut on the second line.
+  O Y
+  Z *
+  ? ?
+  ---
+  if libs(Y) <= 3 or libs(Z) <= 3
+
+EB1710: territory alive  # Cut on the third line above a second-line stone.
+  Z *
+  O Y
+  ? ?
+  ---
+  if libs(Y) <= 3 or libs(Z) <= 3
+
+# Corner territory.
+
+EB2000: territory alive  # Jump down from the three-five point.
+  | . . O .
+  | . . . .
+  | . . * .
+  | . . . .
+  | . . . .
+  +--------
+  if not O_territory(*)
+
+EB2001: territory alive  # Take the three-three point under one's star point.
+  | . . . O .
+  | . . * . .
+  | . . . . .
+  | . . . . .
+  +----------
+  if not O_territory(*)
+
+EB2002: territory alive  # Descend on the corner side.
+  | . . . .
+  | . * O ?
+  | . . X ?
+  | . . . .
+  +--------
+
+EB2003: territory alive  # Diagonal block in the corner.
+  | . O . .
+  | . . * X
+  | . . . .
+  +--------

@@ -1,0 +1,90 @@
+# LE: the large endgame: moves whose worth lies in what they prepare.
+
+# Along the edge.
+
+LE1: territory alive followup=4  # The monkey jump into firm territory keeps sente.
+  ? X x x ?
+  O . . . .
+  . . . * a
+  ---------
+  if X_territory(a) and not disconnect(O, * after O*)
+
+LE2: territory alive reverse_followup=4  # Stop the monkey jump before it is played.
+  ? O o ?
+  X * . a
+  . . . .
+  -------
+  if O_territory(a) and libs(X) > 2
+
+LE3: territory alive reverse_followup=3  # Descend to take the opponent's sente hane away.
+  ? O X
+  a * .
+  . . .
+  -----
+  if O_territory(a) and libs(O) <= 3
+
+LE4: territory alive followup=3  # Clamp the second-line block.
+  ? X .
+  O Y *
+  . . .
+  -----
+  if not attack(* after O*) and X_moyo(*)
+
+LE5: territory alive min_territory=3  # Capture a second-line stone: it is bigger than it looks.
+  ? P X
+  * Y Q
+  . . .
+  -----
+  if libs(Y) == 2 and has_defense(Y) and not defend(Y after O*)
+
+LE6: threat X_alive  # Push into a gap as a threat, when nothing else is left.
+  ? Y ?
+  O * Z
+  . . .
+  -----
+  if not same_string(Y, Z)
+
+# In the corner.
+
+LE7: territory alive followup=3  # Jump to the two-two point under the corner stone.
+  | . . X ?
+  | . * . O
+  | . . . .
+  +--------
+  if X_moyo(*)
+
+LE8: territory alive  # Block on the two-two point rather than below it.
+  | ? O ?
+  | . * X
+  | . a .
+  +------
+  if not attack(* after O*)
+  do replace(a)
+
+# In the open.
+
+LE9: territory alive followup=2  # Push on through a gap into territory.
+  X ? ?
+  O * a
+  X ? ?
+  if X_territory(a)
+
+LE10: territory alive reverse_followup=2  # Stop a push into territory.
+  O ? ?
+  X * a
+  O ? ?
+  if O_territory(a)
+
+LE11: moyo alive  # Jump ahead on the line between two moyos.
+  . a . .
+  O . * .
+  . . . .
+  . X . b
+  if O_moyo(a) and X_area(b)
+
+LE12: moyo alive  # Hane on the line between two moyos.
+  . a .
+  O . .
+  X * .
+  . b .
+  if O_moyo(a) and X_moyo(b)
