@@ -68,8 +68,9 @@ D204b: 73  # Crawl out under the last stone of the wall above.
 
 D204c: 46  # Stretch along the second line up to the opponent's block.
   O * X
-  o . ?
+  a . ?
   -----
+  if eye_size(a) > 0
 
 D205: 68  # Jump along the second line.
   ? . ? ?

@@ -121,7 +121,7 @@ D1420: 34  # Connect two strings of the dragon at a point that is no eye.
 D1421: 25  # Extend from a string in contact, for liberties.
   X ?
   P *
-  if libs(P) <= 3 and goal(P) and libs(O*) >= 5
+  if libs(P) <= 3 and goal(P) and libs(O*) >= 5 and not owl_eye(*)
 
 D1422: 68  # Capture a stone that peeps between two strings of the dragon.
   P Y *

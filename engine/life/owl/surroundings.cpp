@@ -67,10 +67,12 @@ bool dragon_borders_on_friend(Point pos, const owl_data& owl) {
     });
 }
 
-/// Whether the friendly dragon at `pos` has somewhere to run to other than the goal.
+/// Whether the friendly dragon at `pos` has somewhere to run to other than the goal. The moves on the stack
+/// may have captured some of its stones.
 bool escapes_on_its_own(Point pos, const owl_data& owl, const PointMarks& safe_stones) {
     PointMarks stones{};
-    mark_dragon(pos, stones);
+    for (Point stone : board_points())
+        stones[stone] = board[stone] == owl.color && is_same_dragon(stone, pos);
     return dragon_escape(stones, owl.color, compute_escape_influence(owl.color, safe_stones, &owl.goal)) >
            CRAMPED;
 }
