@@ -53,13 +53,13 @@ CE11: territory alive min_territory=0.5  # Block the mouth of a jump.
   ? O ?
   a * X
   ? O ?
-  if proper_eye(a) and max_eye_value(a) > 0 and not false_eye(a) and libs(X*) > 1
+  if proper_eye(a) and max_eye_value(a) > 0 and not false_eye(a) and alive(X) and libs(X*) > 1
 
-CE12: territory alive min_territory=0.5  # Close the fourth side of a point.
+CE12: territory alive mutual min_territory=0.5  # Close the fourth side of a point.
   ? O ?
   O a *
   ? O ?
-  if not O_false_eye(a) and not O_territory(a) and marginal_eye(*) and libs(X*) > 1
+  if max_eye_value(a) > 0 and marginal_eye(*) and not O_territory(a) and not O_territory(*)
 
 CE13: territory alive min_territory=0.5  # Bend, with a point behind.
   ? X
@@ -71,7 +71,7 @@ CE14: territory alive min_territory=0.8 reverse_followup=1  # Close a corridor.
   O O O ?
   b a * X
   O O o ?
-  if proper_eye(a) and proper_eye(b) and libs(X*) > 1
+  if proper_eye(a) and proper_eye(b) and alive(X) and libs(X*) > 1
 
 CE15: territory alive  # Fill a jump that he could wedge into.
   O * O
@@ -143,16 +143,16 @@ CE26: territory alive followup=2  # Take the diagonal: he must connect.
 
 CE27: territory alive  # Wedge.
   X * X
-  if not X_territory(*) or marginal_eye(*)
+  if not X_territory(*)
 
 CE28: territory alive  # Cut.
   Y O
   * Z
-  if not same_string(Y, Z)
+  if not same_string(Y, Z) and not X_territory(*)
 
-CE29: territory alive mutual min_territory=0.5  # Atari, so that he fills a point of his own.
+CE29: territory alive mutual min_territory=0.1  # Atari, so that he fills a point of his own.
   O * Y a
-  if libs(Y) == 2 and proper_eye(a) and X_territory(a) and max_eye_value(a) > 0
+  if libs(Y) == 2 and proper_eye(a) and libs(O*) > 2
 
 # ---- The order of the last moves ----
 
@@ -162,10 +162,10 @@ CE30: territory alive mutual min_territory=0.1  # Take the liberty with which he
 
 # Of the neutral points, first those that connect.
 CE31: territory alive mutual min_territory=0.1 max_territory=0.1
+  ? Y ?
   P * Q
-  ? X ?
-  if not same_dragon(P, Q) and not eye_space(*) and alive(P) and alive(Q) and not O_moyo_first(*)
-    and libs(P) <= 3
+  ? Z ?
+  if not same_string(P, Q) and same_dragon(Y, Z) and same_dragon(P, Q) and libs(P) <= 4
 
 CE32: X_alive reverse_followup=1  # His move here would be atari.
   X * P

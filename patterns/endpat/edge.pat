@@ -24,7 +24,7 @@ EE4: territory alive min_territory=0.5  # Block a push, with a point behind the 
   ? O ?
   a * X
   -----
-  if proper_eye(a) and max_eye_value(a) > 0 and not false_eye(a) and libs(X*) > 1
+  if proper_eye(a) and max_eye_value(a) > 0 and not false_eye(a) and alive(X) and libs(X*) > 1
 
 EE5: territory alive  # Block a hane.
   o O
@@ -55,11 +55,11 @@ EE9: territory alive  # Give way by a point and block there.
   -----
   if not safe(Oa)
 
-EE10: territory alive min_territory=0.5  # One stone makes a point on the edge.
+EE10: territory alive mutual min_territory=0.5  # One stone makes a point on the edge.
   ? O O
   O a *
   -----
-  if half_eye(a) and marginal_eye(*) and not O_territory(a) and libs(X*) > 1
+  if max_eye_value(a) > 0 and not O_territory(a) and not O_territory(*)
 
 EE11: territory alive  # Stop a jump with the diagonal move.
   O . .

@@ -22,8 +22,7 @@ EY4: territory alive mutual min_territory=1  # Take our diagonal before he does 
   a O ?
   if half_eye(a) and max_eye_value(a) >= 1 and not false_eye_territory(a) and not weak(Y)
 
-EY5: territory alive mutual min_territory=1  # Push in on the diagonal of an eye that is still open.
-  ? X ?
-  . * P
-  a X ?
+EY5: territory alive mutual min_territory=1  # Jump to his diagonal.
+  X * . P
+  a X ? ?
   if half_eye(a) and max_eye_value(a) >= 1 and not false_eye_territory(a) and not weak(P)

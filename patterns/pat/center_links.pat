@@ -213,25 +213,25 @@ CC36: cut O_alive  # Extend from a crosscut.
   * ? ?
   if not same_string(Y, Z) and libs(P) <= 3
 
-CC37: cut O_alive  # Run straight out with a cutting stone.
+CC37: cut  # Run straight out with a cutting stone.
   ? Y O
   * P Z
   if not same_string(Y, Z) and attack(P) and defends(*, P)
 
-CC38: cut O_alive  # The diagonal move keeps a cutting stone out of the net.
+CC38: cut  # The diagonal move keeps a cutting stone out of the net.
   ? Y O
   . P Z
   * . ?
   if not same_string(Y, Z) and attack(P) and defends(*, P)
 
-CC39: cut O_alive  # Jump out with a cutting stone.
+CC39: cut  # Jump out with a cutting stone.
   Y O
   P Z
   . ?
   * ?
   if not same_string(Y, Z) and attack(P) and defends(*, P)
 
-CC40: cut O_alive  # Atari, to save the cutting stone in sente.
+CC40: cut  # Atari, to save the cutting stone in sente.
   Y O ?
   P Z *
   ? . ?
@@ -403,10 +403,10 @@ CC72: connect  # Atari the cutting stone into a ladder.
   ? a ?
   if libs(Z) == 2 and attack(Z after O*)
 
-CC73: connect  # Net the cutting stone on the side of its friend.
-  ? Y P
-  . Z Q
-  * . ?
+CC73: connect  # Net two cutting stones at their head.
+  Y P ?
+  Q Z X
+  ? . *
   if libs(Z) <= 3 and attack(Z) and attacks(*, Z)
 
 CC74: connect  # Block the head of two stones that push between ours.
