@@ -1,0 +1,48 @@
+# Looking after the surrounding stones, whose capture would give eyes or a way out.
+
+A1201: 86  # Run out of atari with stones that are worth two eyes.
+  X P *
+  if libs(P) == 1 and lunch_eyes(P) > 1 and libs(O*) > 2
+
+A1202: 86  # The same, turning aside.
+  X P
+  ? *
+  if libs(P) == 1 and lunch_eyes(P) > 1 and libs(O*) > 2
+
+A1203: 70  # Extend a surrounding string that could be caught.
+  X P *
+  if libs(P) == 2 and lunch(P) and lunch_eyes(P) > 0 and defends(*, P)
+
+A1204: 70  # Turn with a surrounding string that could be caught.
+  X P
+  ? *
+  if libs(P) == 2 and lunch(P) and lunch_eyes(P) > 0 and defends(*, P)
+
+A1205: 74  # Connect at the cutting point when one side is short of liberties.
+  X P
+  Q *
+  if not same_string(P, Q) and libs(P) <= 2 and libs(O*) > 2
+
+A1206: 60  # Connect where the dragon could cut safely.
+  X P
+  Q *
+  if not same_string(P, Q) and libs(P) == 3 and safe(X*)
+
+A1207: 72  # Guard the cutting point with a hanging connection.
+  X P ?
+  Q a *
+  if libs(P) <= 3 and libs(Q) <= 3 and not same_string(P, Q) and safe(Xa) and prevents(O*, a)
+
+A1208: 76  # Connect a weak stone of the wall against the peep.
+  ? X ?
+  P * Q
+  if not same_string(P, Q) and libs(P) <= 2 and libs(O*) > 2
+
+A1209: 72  # Save a surrounding string by an atari on its neighbour.
+  P Y *
+  if libs(P) == 2 and libs(Y) == 2 and lunch(P) and defends(*, P)
+
+A1210: 78  # Capture the stone that has cut the wall.
+  X P ?
+  O Y *
+  if not goal(Y) and libs(Y) == 2 and not defend(Y after O*)
