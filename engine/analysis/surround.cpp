@@ -45,12 +45,12 @@ PointList points_marked(const PointMarks& marks, signed char value) {
 /// The stones of the hostile neighbours. One on the second or third line also closes the way under it.
 PointMarks mark_enclosure(Point pos) {
     PointMarks enclosure{};
-    for (int id : dragon2_of(pos).adjacent)
-        if (board[dragon2[id].origin] != board[pos]) mark_dragon(dragon2[id].origin, enclosure, IN_HULL);
+    for (Point neighbor : neighbor_dragons(pos))
+        if (board[neighbor] != board[pos]) mark_dragon(neighbor, enclosure, IN_HULL);
 
     for (Point stone : board_points()) {
         if (enclosure[stone] != IN_HULL) continue;
-        for (int step : neighbors(0)) {
+        for (int step : DIRECTIONS) {
             if (board[stone + step] != EMPTY) continue;
             if (!ON_BOARD1(stone + 2 * step))
                 enclosure[stone + step] = IN_HULL;

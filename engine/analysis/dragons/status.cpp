@@ -21,9 +21,15 @@ namespace {
 // Owl reading is spared a dragon that has moyo or room to run in plenty. The larger it is, the more it needs.
 bool looks_safe_without_eyes(const dragon_details& details) {
     constexpr int ESCAPE_DISCOUNT = 10;
+    constexpr double TOLERATED_IF_SMALL = 0.32;
+    constexpr double TOLERATED_IF_LARGE = 0.12;
+    constexpr double LESS_PER_POINT = 0.01;
+    constexpr double ROUNDING = 0.00001;
+
     const float weakness = crude_dragon_weakness(ALIVE, {}, false, details.moyo_territorial_value,
                                                  details.escape_route - ESCAPE_DISCOUNT);
-    return weakness < std::max(0.12, 0.32 - 0.01 * dragon[details.origin].effective_size) + 0.00001;
+    const double by_size = TOLERATED_IF_SMALL - LESS_PER_POINT * dragon[details.origin].effective_size;
+    return weakness < std::max(TOLERATED_IF_LARGE, by_size) + ROUNDING;
 }
 
 void read_owl_defense(dragon_details& details) {
@@ -159,7 +165,7 @@ void revise_inessentiality() {
     for (Point str : worm_origins()) {
         worm_data& w = worm[str];
         if (w.attack_codes[0] == FAILS || w.defense_codes[0] == FAILS || w.inessential) continue;
-        const PointList enemies = extended_neighbor_strings(str, false);
+        const PointList enemies = extended_neighbor_strings(str, /*both_colors=*/false);
         if (enemies.empty() ||
             !std::ranges::all_of(enemies, [](Point e) { return dragon[e].status == DEAD; }))
             continue;

@@ -27,7 +27,7 @@ public:
     owl_outcome search();
 
 private:
-    int urgent_value() const override { return 45; }
+    int urgent_value() const override { return URGENT_VITAL_SCORE; }
     bool wins_by(const owl_move& move) override;
     bool try_capture(bool even_by_ko);
     bool try_defenders_point(Point dpos);

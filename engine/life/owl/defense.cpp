@@ -1,5 +1,6 @@
 // The defender's turn in the owl search.
 
+#include <algorithm>
 #include <numeric>
 
 #include "engine/board/ko.h"
@@ -67,9 +68,9 @@ owl_outcome DefenseNode::search() {
 
 /// The nearer the dragon is to life, the smaller the eye move that will do.
 int DefenseNode::urgent_value() const {
-    const int eyes = life_.eyemin + min_eyes(life_.probable_eyes);
-    if (eyes > 3) return 25;
-    return eyes == 3 ? 35 : 45;
+    constexpr int PER_SPARE_EYE = 10;
+    const int spare_eyes = std::clamp(life_.eyemin + min_eyes(life_.probable_eyes) - 2, 0, 2);
+    return URGENT_VITAL_SCORE - PER_SPARE_EYE * spare_eyes;
 }
 
 bool DefenseNode::try_rescue() {

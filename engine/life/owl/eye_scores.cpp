@@ -82,13 +82,19 @@ using EyeList = FixedList<counted_eye, MAX_POINTS>;
 /// What a move in the eye space is worth: most where it certainly changes the count, less where it only
 /// removes or creates a doubt.
 int eye_score(const pessimistic_eye_verdict& eye) {
+    constexpr int TWO_EYES_AT_STAKE = 70;
+    constexpr int ONE_AT_STAKE_TWO_IN_DOUBT = 60;
+    constexpr int ONE_AT_STAKE = 50;
+    constexpr int TWO_IN_DOUBT = 40;
+    constexpr int ONE_IN_DOUBT = 30;
+
     const int in_doubt = max_eyes(eye.value) - eye.pessimistic_min;
     if (eye_move_urgency(eye.value) != 0) {
-        if (max_eyes(eye.value) - min_eyes(eye.value) == 2) return 70;
-        return in_doubt == 2 ? 60 : 50;
+        if (max_eyes(eye.value) - min_eyes(eye.value) == 2) return TWO_EYES_AT_STAKE;
+        return in_doubt == 2 ? ONE_AT_STAKE_TWO_IN_DOUBT : ONE_AT_STAKE;
     }
     if (in_doubt == 0) return 0;
-    return in_doubt == 2 ? 40 : 30;
+    return in_doubt == 2 ? TWO_IN_DOUBT : ONE_IN_DOUBT;
 }
 
 /// Whether the defender's stone would only take the goal's own liberties.
@@ -169,9 +175,11 @@ owl_move vital_move(Point origin, const pessimistic_eye_verdict& eye, const EyeL
 
 /// An eye space that is mostly surrounded by other stones is not to be relied on.
 bool is_shared_eye(Point origin, const eye_contacts& contacts) {
+    constexpr int FEW_CONTACTS = 5;
+    constexpr int CLEAR_MAJORITY = 3;
     const int ours = contacts.goal[origin];
     const int theirs = contacts.others[origin];
-    return ours < theirs || (theirs > 5 && ours < 3 * theirs);
+    return ours < theirs || (theirs > FEW_CONTACTS && ours < CLEAR_MAJORITY * theirs);
 }
 
 void score_eye_spaces(owl_data& owl, owl_side to_move, eye_count& count, EyeList& eyes) {
@@ -193,12 +201,19 @@ void score_eye_spaces(owl_data& owl, owl_side to_move, eye_count& count, EyeList
 
 using LunchValues = FixedList<eye_value, MAX_LUNCHES>;
 
+/// What it is worth to capture or to save a lunch: by the eyes that it gives, then by its size.
 int lunch_score(const lunch_data& lunch, const lunch_eyes& eyes) {
-    int score = 75 + countstones(lunch.origin);
-    if (eyes.probable == 0) score = 20;
-    if (eyes.probable == 1 && eyes.max == 1) score -= 15;
-    if (eyes.probable == 1 && eyes.max == 2) score -= 5;
-    return lunch.attack_code == WIN ? score : score - 10;
+    constexpr int NO_EYE = 20;
+    constexpr int ONE_EYE = 60;
+    constexpr int ONE_EYE_OR_TWO = 70;
+    constexpr int TWO_EYES = 75;
+    constexpr int KO_DISCOUNT = 10;
+
+    int for_eyes = TWO_EYES;
+    if (eyes.probable == 1 && eyes.max == 1) for_eyes = ONE_EYE;
+    if (eyes.probable == 1 && eyes.max == 2) for_eyes = ONE_EYE_OR_TWO;
+    const int score = eyes.probable == 0 ? NO_EYE : for_eyes + countstones(lunch.origin);
+    return lunch.attack_code == WIN ? score : score - KO_DISCOUNT;
 }
 
 owl_move save_lunch(const lunch_data& lunch) {

@@ -32,9 +32,8 @@ int largest_goal_worm(Test passes) {
 GoalWormScope::GoalWormScope(Point target, bool wanted) {
     if (!experimental_owl_ext || !wanted || dragon[target].id == NO_DRAGON) return;
     list_worms_of(target, 1);
-    for (int id : dragon2_of(target).adjacent)
-        if (dragon[dragon2[id].origin].color == dragon[target].color)
-            list_worms_of(dragon2[id].origin, MIN_LOST_STONES);
+    for (Point neighbor : neighbor_dragons(target))
+        if (dragon[neighbor].color == dragon[target].color) list_worms_of(neighbor, MIN_LOST_STONES);
 }
 
 GoalWormScope::~GoalWormScope() { owl_goal_worms.clear(); }

@@ -25,6 +25,9 @@ constexpr lunch_eyes TWO_EYES{2, 2, 2};
 constexpr int SLIGHT_ESCAPE = 4;
 constexpr int WIDE_ESCAPE = 7;
 
+/// A capture that widens the escape route by no more than this opens nothing.
+constexpr int NEGLIGIBLE_GAIN = 2;
+
 /// Whether `pos` is one of the eight 1-2 points.
 bool is_edge_second_line_point(Point pos) {
     const auto on_line = [&](int line) {
@@ -64,7 +67,7 @@ void lunch_escape_bonus(Point lunch, lunch_eyes& eyes, const owl_data& owl) {
     for (Point str : around)
         if (!joined[str]) mark_string_stones(str, joined, ADDED_STONE);
     const int after = dragon_escape(joined, owl.color, owl.escape_values);
-    if (after - before <= 2) return;
+    if (after - before <= NEGLIGIBLE_GAIN) return;
 
     if (after > WIDE_ESCAPE || (before == 0 && after > SLIGHT_ESCAPE))
         eyes.probable = eyes.max = 2;

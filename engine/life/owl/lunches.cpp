@@ -1,6 +1,7 @@
 #include "engine/life/owl/lunches.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/board/check.h"
 #include "engine/board/liberties.h"
@@ -55,6 +56,14 @@ void mark_if_inessential(Point str, owl_data& owl) {
 
     trace("Inessential string found at %1m.\n", str);
     for (Point stone : stones) owl.inessential[stone] = 1;
+}
+
+/// The eight points around `stone`, where an empty neighbour gives way to the one-point jump beyond it.
+std::array<Point, 8> points_facing(Point stone) {
+    std::array<Point, 8> points = surrounding_points(stone);
+    for (std::size_t k = 0; k < DIRECTIONS.size(); ++k)
+        if (board[points[k]] == EMPTY) points[k] += DIRECTIONS[k];
+    return points;
 }
 
 void examine_string(Point str, owl_data& owl) {
@@ -113,9 +122,7 @@ void owl_collect_lunches(owl_data& owl) {
     PointMarks examined{};
     for (Point stone : board_points()) {
         if (!owl.has_goal_stone(stone)) continue;
-        for (int k = 0; k < 8; ++k) {
-            Point pos = stone + delta[k];
-            if (k < 4 && board[pos] == EMPTY) pos += delta[k];  // Also a one-point jump away.
+        for (Point pos : points_facing(stone)) {
             if (board[pos] != OTHER_COLOR(owl.color)) continue;
 
             const Point str = string_origin(pos);

@@ -16,6 +16,9 @@
 
 namespace zorvik {
 
+/// Between the scores of a move that changes the count of eyes and of one that only settles a doubt.
+inline constexpr int URGENT_VITAL_SCORE = 45;
+
 class OwlNode {
 protected:
     OwlNode(owl_side to_move, Point str, owl_data& owl, int escape);

@@ -24,8 +24,7 @@ void report(const char* format, Point move, Point d) { debug_print(DEBUG_OWL, fo
 bool attacker_dies(Point d, Point move, Color color) {
     if (dragon[d].effective_size >= WORTH_ANY_PRICE) return false;
     Point largest = NO_MOVE;
-    for (int id : dragon2_of(d).adjacent) {
-        const Point origin = dragon2[id].origin;
+    for (Point origin : neighbor_dragons(d)) {
         if (dragon[origin].color != color) continue;
         if (dragon[origin].status == ALIVE) return false;
         if (largest == NO_MOVE || dragon[origin].size > dragon[largest].size) largest = origin;

@@ -22,6 +22,10 @@ constexpr signed char HOPEFUL_FRIEND = 4;
 /// A friend of unknown status is worth running to if its moyo or its escape route is larger than this.
 constexpr int CRAMPED = 5;
 
+/// A friend of doubtful status with no more stones than this is not worth linking up with.
+constexpr int EXPENDABLE_STONES = 2;
+
+/// The room to run with which a goal is out, and the moves that must have been read before that is believed.
 constexpr int ESCAPED = 5;
 constexpr int MOVES_BEFORE_ESCAPE = 2;
 
@@ -52,7 +56,7 @@ bool touches_sound_friend(Point pos, const owl_data& owl) {
         const Point next = pos + step;
         if (!is_distant_friend(next, owl)) return false;
         const status_code status = dragon[next].crude_status;
-        return status == ALIVE || (status != DEAD && countstones(next) > 2);
+        return status == ALIVE || (status != DEAD && countstones(next) > EXPENDABLE_STONES);
     });
 }
 
@@ -61,10 +65,8 @@ bool touches_sound_friend(Point pos, const owl_data& owl) {
 bool dragon_borders_on_friend(Point pos, const owl_data& owl) {
     if (dragon[pos].color != board[pos]) return false;
     if (worm[pos].attack_codes[0] != FAILS && worm[pos].size < dragon[pos].size) return false;
-    return std::ranges::any_of(dragon2_of(pos).adjacent, [&](int id) {
-        const Point origin = dragon2[id].origin;
-        return board[origin] == owl.color && !owl.goal[origin];
-    });
+    return std::ranges::any_of(neighbor_dragons(pos),
+                               [&](Point origin) { return board[origin] == owl.color && !owl.goal[origin]; });
 }
 
 /// Whether the friendly dragon at `pos` has somewhere to run to other than the goal. The moves on the stack

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "engine/analysis/dragons/health.h"
-#include "engine/board/check.h"
 #include "engine/board/liberties.h"
 #include "engine/board/output.h"
 #include "engine/life/semeai.h"
@@ -31,11 +30,9 @@ void update_dragon_status(Point pos, status_code status, status_code safety) {
     if (is_change(dragon[pos].status, status)) {
         debug_print(DEBUG_SEMEAI, "Changing status of %1m from %s to %s.\n", pos,
                     status_name(dragon[pos].status), status_name(status));
-        for (Point stone : board_points()) {
-            if (!is_same_dragon(stone, pos)) continue;
-            dragon[stone].status = status;
-            if (status != DEAD) worm[stone].inessential = false;
-        }
+        change_dragon_status(pos, status);
+        for (Point stone : board_points())
+            if (status != DEAD && is_same_dragon(stone, pos)) worm[stone].inessential = false;
     }
 
     dragon_details& details = dragon2_of(pos);
@@ -151,16 +148,13 @@ void decide_by_races(RaceTable& races, int d1) {
 
 /// The living dragon that surrounds the dead worm `w` and needs the space around it for its life, or NO_MOVE.
 Point dependent_host(Point w) {
-    const dragon_details& details = dragon2_of(w);
-    if (details.hostile_neighbors != 1) return NO_MOVE;
+    auto hostile = neighbor_dragons(w);
+    hostile.erase_if([&](Point origin) { return board[origin] == board[w]; });
+    if (hostile.size() != 1) return NO_MOVE;
 
-    const auto* hostile = std::ranges::find_if(
-        details.adjacent, [&](int id) { return board[dragon2[id].origin] == OTHER_COLOR(board[w]); });
-    CHECK_AT(hostile != details.adjacent.end(), w);
-    const dragon_details& host = dragon2[*hostile];
-
-    if (dragon[host.origin].status != ALIVE || host.moyo_size > MAX_MOYO_IN_SEKI) return NO_MOVE;
-    return min_eyes(compute_dragon_genus(host.origin, w)) <= 1 ? host.origin : NO_MOVE;
+    const Point host = hostile.front();
+    if (dragon[host].status != ALIVE || dragon2_of(host).moyo_size > MAX_MOYO_IN_SEKI) return NO_MOVE;
+    return min_eyes(compute_dragon_genus(host, w)) <= 1 ? host : NO_MOVE;
 }
 
 /// The host's move against the seki: the point that would make it, or a liberty of the worm.
