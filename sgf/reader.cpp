@@ -24,6 +24,7 @@ bool is_line_break(int character) { return character == '\n' || character == '\r
 class Parser {
 public:
     explicit Parser(FILE* input) : input_(input) { advance(); }
+    explicit Parser(std::string_view text) : text_(text) { advance(); }
 
     /// Open variations are kept in a list instead of on the call stack, so they may nest to any depth.
     bool parse_game(sgf_node& root) {
@@ -52,7 +53,13 @@ public:
     }
 
 private:
-    void read_raw() { current_ = std::getc(input_); }
+    void read_raw() {
+        if (input_ != nullptr) {
+            current_ = std::getc(input_);
+        } else {
+            current_ = next_ < text_.size() ? static_cast<unsigned char>(text_[next_++]) : EOF;
+        }
+    }
 
     void advance() {
         do {
@@ -133,21 +140,27 @@ private:
         return true;
     }
 
-    FILE* input_;
+    FILE* input_ = nullptr;
+    std::string_view text_;  ///< Read when there is no stream.
+    std::size_t next_ = 0;
     int current_ = EOF;
 };
 
-}  // namespace
-
-std::unique_ptr<sgf_node> sgf_read_stream(FILE* stream) {
+std::unique_ptr<sgf_node> read_game(Parser parser) {
     auto root = std::make_unique<sgf_node>();
-    if (!Parser(stream).parse_game(*root)) return nullptr;
+    if (!parser.parse_game(*root)) return nullptr;
     if (const int game = sgf_get_int(*root, "GM").value_or(GAME_OF_GO); game != GAME_OF_GO) {
         stream_fprintf(stderr, "SGF file might be for game other than go: %d\nTrying to load anyway.\n",
                        game);
     }
     return root;
 }
+
+}  // namespace
+
+std::unique_ptr<sgf_node> sgf_read_stream(FILE* stream) { return read_game(Parser(stream)); }
+
+std::unique_ptr<sgf_node> sgf_read_text(std::string_view text) { return read_game(Parser(text)); }
 
 std::unique_ptr<sgf_node> sgf_read_file(const std::string& filename) {
     if (filename == "-") return sgf_read_stream(stdin);

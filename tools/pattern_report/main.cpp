@@ -84,12 +84,9 @@ std::vector<game_text> read_games(const report_options& options) {
 }
 
 /// Examines the positions before the moves `first_move`, `first_move + every` and so on, and the last one.
-bool survey_game(std::string record, int first_move, int every) {
+bool survey_game(const std::string& record, int first_move, int every) {
     sgf_tree tree;
-    if (std::FILE* const stream = fmemopen(record.data(), record.size(), "r")) {
-        tree.root_node = sgf_read_stream(stream);
-        std::fclose(stream);
-    }
+    tree.root_node = sgf_read_text(record);
     if (!tree.root_node || !is_supported_board_size(sgf_get_int(*tree.root_node, "SZ").value_or(MAX_BOARD)))
         return false;
 

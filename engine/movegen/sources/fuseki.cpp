@@ -20,9 +20,6 @@ constexpr int FULL_BOARD_CORNER_VALUE = 25;
 constexpr int LATE_9X9_CORNER_VALUE = 5;
 
 constexpr int MAX_BOOK_STONES = 19;
-/// A book move that is this many times rarer than the first ends the draw, but for the first three moves.
-constexpr int RARITY_FACTOR = 5;
-constexpr int MAX_STONES_FOR_FULL_DRAW = 2;
 
 constexpr int LARGEST_SMALL_BOARD = 11;
 constexpr int LARGEST_MEDIUM_BOARD = 15;
@@ -94,7 +91,7 @@ bool search_fuseki_database(Color color) {
 
     const book_move* chosen = &weighted_draw(moves, &book_move::weight);
     if (stones > MAX_STONES_FOR_FULL_DRAW) {
-        const int rare = moves.front().weight / RARITY_FACTOR;
+        const int rare = moves.front().weight / BOOK_RARITY_FACTOR;
         chosen =
             std::find_if(std::cbegin(moves), chosen, [rare](book_move move) { return move.weight < rare; });
     }
