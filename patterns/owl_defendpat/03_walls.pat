@@ -29,11 +29,23 @@ D302: 62  # Turn beside a contact stone to bend the wall round the space.
   b . .
   if owl_eye(b) and attack(a after O* Xa)
 
+D302b: 41 maybe_detached  # Hane round a contact stone that is short of liberties.
+  O Y ?
+  . * .
+  ? . ?
+  if libs(Y) <= 3 and libs(O*) >= 3
+
 D303: 58  # Stretch along a contact stone, with the space behind.
   ? X X
   O * .
   a b .
   if owl_eye(a) or owl_eye(b)
+
+D303b: 44  # Turn round the head of a contact stone.
+  O X ?
+  O * .
+  ? . .
+  if libs(O*) >= 4 and not owl_eye(*)
 
 D304: 56  # Close a one-point gap in the wall before it is pushed.
   ? . ?

@@ -52,6 +52,11 @@ D1108: 45 maybe_detached  # Cut the enclosure, and see what comes of it.
   O Z
   if not same_string(Y, Z) and libs(Y) <= 3 and libs(O*) >= 3
 
+D1108b: 52 maybe_detached  # Cut with an atari.
+  Y *
+  O Z
+  if libs(Y) == 2 and not same_string(Y, Z) and libs(O*) >= 2 and lunch_eyes(Y)
+
 D1109: 80 maybe_detached  # Capture a string that is large enough for two eyes.
   O Y *
   if libs(Y) <= 2 and stones(Y) >= 3 and lunch_eyes(Y) > 1 and has_defense(Y) and attacks(*, Y)
@@ -188,6 +193,11 @@ D1130: 70 escape maybe_detached  # Atari from outside, to drive the stone back a
   . * C
   O Y ?
   if libs(Y) == 2 and escapes(A, B, C) and not disconnect(O, * after O*)
+
+D1130b: 46 maybe_detached  # Atari a contact stone from the side, if its capture would make an eye.
+  O Y
+  ? *
+  if libs(Y) == 2 and libs(O*) >= 3 and lunch_eyes(Y) and not owl_eye(Y)
 
 D1131: 66 escape  # Push through a knight's move and cut.
   ? A B

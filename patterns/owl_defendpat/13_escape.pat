@@ -203,6 +203,12 @@ D1344: 75 escape  # Turn round the end of a wall.
   O X ?
   if escapes(A, B, C) and libs(O*) >= 3
 
+D1345: 59 escape maybe_detached  # Wedge diagonally into a jump of the enclosure.
+  A B C
+  Y * Z
+  ? . O
+  if escapes(A, B, C) and libs(Y) <= 4 and not disconnect(O, * after O*)
+
 D1346: 68 escape  # Push into the waist of a knight's move.
   A B C
   X . .
@@ -342,6 +348,12 @@ D1366: 65 escape  # A knight's move ahead of a wall that runs alongside.
   . . . x
   ? . O X
   if escapes(A, B)
+
+D1367: 60 escape maybe_detached  # Attach beside the stone that blocks the way, across its knight's move.
+  A B ?
+  . * X
+  X . O
+  if escapes(A, B) and libs(O*) >= 3
 
 D1368: 54 escape  # Step diagonally between two stones that touch the diagonal.
   ? X A ?
