@@ -21,7 +21,7 @@ constexpr double STANDARD_PROMPTNESS = 0.6;
 
 /// A move that can wait is valued by its pace: the share of all turns at which somebody took the corner up.
 /// At this pace it is as big as a corner enclosure, and each doubling adds so many points.
-constexpr double ENCLOSURE_PACE = 0.2;
+constexpr double ENCLOSURE_PACE = 0.15;
 constexpr double POINTS_PER_DOUBLING = 3.0;
 constexpr double LESS_URGENT_VALUE = 24.0;
 constexpr double MINOR_VALUE = 16.0;
