@@ -117,7 +117,7 @@ D109: 56  # Attach under a fourth-line stone at the end of a jump.
   o . b .
   o . . .
   -------
-  if attack(a after O* Xa Ob) or not disconnect(O, * after O*)
+  if attack(a after O* Xa Ob)
 
 D110: 55  # Jump along the fourth line above an open side.
   ? . ? ?

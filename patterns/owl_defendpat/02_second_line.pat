@@ -84,7 +84,7 @@ D205b: 60  # Jump along the second line under a stone that cannot push through.
   O a * .
   o b . .
   -------
-  if attack(a after O* Xa Ob) or not disconnect(O, * after O*)
+  if attack(a after O* Xa Ob)
 
 D206: 75  # Slide with a knight's move.
   O . x ?
@@ -98,7 +98,7 @@ D206b: 70  # Slide with a knight's move under the stone in contact.
   o a * .
   o . . .
   -------
-  if attack(a after O* Xa) or not disconnect(O, * after O*)
+  if attack(a after O* Xa)
 
 D207: 69  # Slide with a large knight's move.
   O . . x ?
@@ -165,7 +165,7 @@ D215: 55  # Clamp on the second line.
   O Y * .
   . a . .
   -------
-  if libs(Y) <= 3 and not disconnect(O, * after O*)
+  if libs(Y) <= 3 and attack(a after O* Xa)
 
 D216: 67  # Stretch on the second line before a stone above can hane.
   ? x X

@@ -73,13 +73,13 @@ D407: 40  # The monkey jump, for room.
   o . . . .
   . . . * .
   ---------
-  if not owl_eye(*)
+  if not owl_eye(*) and eye_size(*) > 0
 
 D408: 41  # The small monkey jump.
   O . x ?
   o . * .
   -------
-  if not owl_eye(*) and not disconnect(O, * after O*)
+  if not owl_eye(*) and eye_size(*) > 0
 
 D409: 63  # A descent that threatens to capture, and widens in sente.
   ? O Y

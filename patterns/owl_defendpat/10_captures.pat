@@ -183,16 +183,16 @@ D1128: 76 escape  # Capture a stone on the way out.
 
 D1129: 68 escape maybe_detached  # Attach across the waist of a knight's move that encloses the dragon.
   ? A B
-  Y * .
+  Y * b
   . a Z
   ? O ?
-  if escapes(A, B) and not disconnect(O, * after O*)
+  if escapes(A, B) and libs(Y) <= 3 and attack_either(a, Y after O* Xa)
 
 D1130: 70 escape maybe_detached  # Atari from outside, to drive the stone back and get out.
   ? A B
-  . * C
+  a * C
   O Y ?
-  if libs(Y) == 2 and escapes(A, B, C) and not disconnect(O, * after O*)
+  if libs(Y) == 2 and escapes(A, B, C) and attack(a after O* Xa)
 
 D1130b: 46 maybe_detached  # Atari a contact stone from the side, if its capture would make an eye.
   O Y
@@ -210,9 +210,9 @@ D1132: 64 escape maybe_detached  # Wedge out through a one-point jump.
   A B C
   ? . ?
   X * X
-  ? . ?
+  ? a ?
   ? O ?
-  if escapes(A, B, C) and not disconnect(O, * after O*)
+  if escapes(A, B, C) and attack(a after O* Xa)
 
 D1133: 62 escape  # Push into a jump where one of the cuts behind the block must work.
   ? A ?

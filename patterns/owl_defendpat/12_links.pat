@@ -26,81 +26,100 @@ D1301c: 86  # Connect at the cutting point of a diagonal to stones outside.
   if not (goal(P) and goal(Q)) and (escapes(P, Q) or libs(O*) >= 4)
 
 D1302: 95  # Make a knight's move to a living group firm.
-  P * ?
-  ? ? Q
-  if (strong(P) or strong(Q)) and not disconnect(P, Q after O*)
+  P * o
+  ? o Q
+  if strong(P) or strong(Q)
 
 D1302b: 82  # Make a knight's move to other stones firm.
-  P * ?
-  ? ? Q
-  if not (goal(P) and goal(Q)) and not strong(P) and not strong(Q) and not disconnect(P, Q after O*)
+  P * o
+  ? o Q
+  if escapes(P, Q)
 
-D1303: 94  # Stretch towards a living group two points away.
+D1302c: 88  # Link a knight's move to friends past a stone whose cut fails.
+  P * X
+  ? a Q
+  if escapes(P, Q) and attack(a after O* Xa)
+
+D1302d: 88  # Block the push through a knight's move to friends, if the cut fails.
+  P * a
+  ? X Q
+  if escapes(P, Q) and attack(a after O* Xa)
+
+D1303: 90  # Stretch towards friends two points away.
+  ? ? o ?
   P * . Q
-  if (strong(P) or strong(Q)) and not disconnect(P, Q after O*)
+  ? ? o ?
+  if escapes(P, Q)
 
-D1303b: 78  # Stretch towards other stones two points away.
-  P * . Q
-  if not (goal(P) and goal(Q)) and not strong(P) and not strong(Q) and not disconnect(P, Q after O*)
+D1303b: 78  # The same past a peep that cannot push through.
+  ? ? X ?
+  P * a Q
+  ? ? b ?
+  if escapes(P, Q) and attack(a after O* Xa Ob)
 
-D1304: 93  # Fill the middle of a diagonal jump to a living group.
-  P ? ?
-  ? * ?
-  ? ? Q
-  if (strong(P) or strong(Q)) and not disconnect(P, Q after O*)
+D1304: 93  # Fill the middle of a diagonal jump to friends.
+  P o ?
+  o * o
+  ? o Q
+  if escapes(P, Q)
 
-D1304b: 77  # Fill the middle of a diagonal jump to other stones.
-  P . ?
-  . * x
-  ? x Q
-  if not (goal(P) and goal(Q)) and not strong(P) and not strong(Q) and not disconnect(P, Q after O*)
+D1304b: 77  # Hane into the middle of a diagonal jump to friends, if the cut fails.
+  P a ?
+  X * o
+  ? o Q
+  if escapes(P, Q) and attack(a after O* Xa)
 
-D1305: 92  # Link a large knight's move to friends.
-  P . * ?
-  ? ? ? Q
-  if escapes(P, Q) and not disconnect(P, Q after O*)
+D1305: 84  # Link a large knight's move to friends.
+  ? o ? ?
+  P . * o
+  ? o o Q
+  if escapes(P, Q)
 
-D1306: 91  # Jump halfway to friends three points away.
+D1306: 84  # Jump halfway to friends three points away.
+  ? o ? o ?
   P . * . Q
-  if escapes(P, Q) and not disconnect(P, Q after O*)
+  ? o ? o ?
+  if escapes(P, Q)
 
-D1307: 89  # Link by a diagonal move and a knight's move.
-  P . ? ?
-  ? * . ?
-  ? ? . Q
-  if escapes(P, Q) and not disconnect(P, Q after O*)
+D1307: 80  # Link by a diagonal move and a knight's move.
+  P o ? ?
+  o * . o
+  ? o . Q
+  if escapes(P, Q)
 
-D1308: 88  # Link by a jump and a knight's move.
-  P . * . ?
-  ? ? . . Q
-  if escapes(P, Q) and not disconnect(P, Q after O*)
+D1308: 76  # Link by a jump and a knight's move.
+  ? o ? ? ?
+  P . * . o
+  ? o o . Q
+  if escapes(P, Q)
 
-D1309: 87  # Link by two jumps at a right angle.
-  P . *
-  ? ? .
-  ? ? Q
-  if escapes(P, Q) and not disconnect(P, Q after O*)
+D1309: 78  # Link by two jumps at a right angle.
+  ? o ? ?
+  P . * ?
+  ? o . o
+  ? ? Q ?
+  if escapes(P, Q)
 
 D1310: 92  # Bridge under a stone on the edge.
   P X Q
   . * .
   -----
-  if not (goal(P) and goal(Q)) and not disconnect(P, Q after O*)
+  if escapes(P, Q) and not disconnect(P, Q after O*)
 
 D1311: 91  # Bridge under two stones on the edge.
-  P X x Q
+  P X . Q
   . * . .
   -------
-  if not (goal(P) and goal(Q)) and not disconnect(P, Q after O*)
+  if escapes(P, Q) and not disconnect(P, Q after O*)
 
 D1312: 90  # Link under three points with a knight's move to the edge.
-  P ? x ? Q
+  P . x . Q
   . . * . .
   ---------
   if escapes(P, Q) and not disconnect(P, Q after O*)
 
 D1313: 90  # Attach underneath on the second line to link.
-  P ? X ? Q
+  P . X . Q
   . . * . .
   . . . . .
   ---------
@@ -111,27 +130,27 @@ D1314: 89  # Link on the second line under the stone in a two-point gap.
   . * . .
   . . . .
   -------
-  if not (goal(P) and goal(Q)) and not disconnect(P, Q after O*)
+  if escapes(P, Q) and not disconnect(P, Q after O*)
 
 D1315: 88  # Jump along the edge from a descent to friends.
-  ? ? ? ? Q
-  P . * . ?
+  ? ? x . Q
+  P . * . .
   ---------
-  if escapes(P, Q) and not disconnect(P, Q after O*)
+  if (strong(P) or strong(Q)) and not disconnect(P, Q after O*)
 
 D1316: 87  # The monkey jump that reaches friends.
-  P ? x x ? Q
+  P . x x . Q
   . . . * . .
   -----------
-  if escapes(P, Q) and not disconnect(P, Q after O*)
+  if (strong(P) or strong(Q)) and not disconnect(P, Q after O*)
 
 D1317: 85  # Clamp the stone that stands between, to link over it.
-  P X Q
-  ? * ?
-  if not (goal(P) and goal(Q)) and escapes(P, Q) and not disconnect(P, Q after O*)
+  P Y Q
+  a * b
+  if escapes(P, Q) and libs(Y) <= 2 and attack(a after O* Xa) and attack(b after O* Xb)
 
 D1318: 84  # Protect the cut to outside stones with a hanging connection.
   X P ?
-  Q . *
+  Q a *
   ? . ?
-  if not (goal(P) and goal(Q)) and not disconnect(P, Q after O*)
+  if escapes(P, Q) and attack(a after O* Xa)

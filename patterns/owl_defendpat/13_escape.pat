@@ -25,16 +25,16 @@ D1321: 80 escape  # Jump out from two stones side by side.
 D1322: 78 escape  # Jump out past a stone at the side.
   A B C
   . * .
-  . . X
+  b a X
   ? O ?
-  if escapes(A, B, C) and not disconnect(O, * after O*)
+  if escapes(A, B, C) and attack(a after O* Xa Ob)
 
 D1323: 74 escape  # Jump out and attach.
   A B C
   . * X
   . . .
   ? O ?
-  if escapes(A, B) and not disconnect(O, * after O*)
+  if escapes(A, B)
 
 D1324: 66 escape  # Jump up against a capping stone.
   A X B
@@ -46,9 +46,9 @@ D1324: 66 escape  # Jump up against a capping stone.
 D1325: 72 escape  # Jump out between two stones.
   A B C
   x * x
-  X . x
+  X a x
   o O o
-  if escapes(A, B, C) and not disconnect(O, * after O*)
+  if escapes(A, B, C) and attack(a after O* Xa)
 
 D1326: 76 escape  # Jump towards room that lies further off.
   ? A ?
@@ -70,7 +70,7 @@ D1328: 75 escape  # A knight's move out.
   . . *
   . . .
   ? O ?
-  if escape(A, B) > 0 and not disconnect(O, * after O*)
+  if escape(A, B) > 3
 
 D1329: 77 escape  # A knight's move out from a wall.
   ? A B C
@@ -84,7 +84,7 @@ D1330: 67 escape  # A knight's move round a capping stone.
   X . * C
   ? . . .
   ? O ? ?
-  if escapes(A, B, C) and not disconnect(O, * after O*)
+  if escapes(A, B, C)
 
 D1331: 71 escape detached  # A two-point jump from a wall.
   A B C
@@ -206,8 +206,8 @@ D1344: 75 escape  # Turn round the end of a wall.
 D1345: 59 escape maybe_detached  # Wedge diagonally into a jump of the enclosure.
   A B C
   Y * Z
-  ? . O
-  if escapes(A, B, C) and libs(Y) <= 4 and not disconnect(O, * after O*)
+  ? a O
+  if escapes(A, B, C) and libs(Y) <= 4 and attack(a after O* Xa)
 
 D1346: 68 escape  # Push into the waist of a knight's move.
   A B C
@@ -233,7 +233,7 @@ D1349: 61 escape maybe_detached  # Attach at a knight's distance, to lean and ge
   . * X
   . . .
   O . ?
-  if escapes(A, B) and not disconnect(O, * after O*)
+  if escapes(A, B)
 
 D1350: 73 escape  # Run out with a bamboo joint.
   ? A B ?
@@ -277,9 +277,9 @@ D1355: 76 escape  # Block the push against a knight's move that leads the way.
 D1356: 74 escape  # Answer a wedge from the open side.
   ? A ?
   ? P ?
-  * Y ?
+  * Y a
   ? Q ?
-  if escapes(A) and libs(Y) == 2 and not disconnect(P, Q after O*)
+  if escapes(A) and libs(Y) == 2 and defend_both(P, Q after O* Xa)
 
 D1357: 69 escape  # A tiger's mouth that faces the open.
   ? A B
@@ -292,14 +292,14 @@ D1358: 66 escape  # Jump sideways from the head of a wall.
   X ? ? A
   P . * B
   O . . C
-  if escapes(A, B, C) and not disconnect(P, * after O*)
+  if escapes(A, B, C)
 
 D1359: 59 escape  # Jump out of a narrow channel.
   A B C
   ? * ?
-  X . X
+  X a X
   ? O ?
-  if escapes(A, B, C) and not disconnect(O, * after O*)
+  if escapes(A, B, C) and attack(a after O* Xa)
 
 D1360: 72 escape  # Jump from a diagonal pair.
   A B C
@@ -327,7 +327,7 @@ D1363: 67 escape  # Step into a two-point gap of the enclosure.
   X * . X
   ? . . ?
   ? O ? ?
-  if escapes(A, B) and not disconnect(O, * after O*)
+  if escapes(A, B)
 
 D1364: 71 escape  # Push into a two-point gap of the enclosure.
   ? A B ?
@@ -393,17 +393,17 @@ D1372: 75 escape  # Crawl along the second line towards room.
 
 D1373: 78 escape  # Jump along the second line towards room.
   ? x ? A
-  O . * B
-  . . . C
+  O a * B
+  . b . C
   -------
-  if escapes(A, B, C) and not disconnect(O, * after O*)
+  if escapes(A, B, C) and attack(a after O* Xa Ob)
 
 D1374: 76 escape  # Slide under the enclosure towards room.
-  O x x ? A
+  O . x ? A
   . . * . B
   . . . . C
   ---------
-  if escapes(A, B, C) and not disconnect(O, * after O*)
+  if escapes(A, B, C)
 
 D1375: 73 escape  # Hane under the enclosure towards room.
   O X ? A
@@ -425,16 +425,16 @@ D1377: 64 escape  # Hane along the edge towards room.
   if escapes(A, B) and attack(a after O* Xa)
 
 D1378: 62 escape detached  # The monkey jump towards room.
-  O ? x x A
+  O . x x A
   . . . * B
   ---------
-  if escapes(A, B) and not disconnect(O, * after O*)
+  if escapes(A, B)
 
 D1379: 66 escape  # Jump along the edge from a descent.
-  ? x ? . A
+  ? . ? . A
   O . * . B
   ---------
-  if escapes(A, B) and not disconnect(O, * after O*)
+  if escapes(A, B)
 
 D1380: 74 escape  # Climb from the second line past the end of the wall.
   ? ? A B
@@ -479,14 +479,14 @@ D1385: 63 escape maybe_detached  # Attach under a third-line stone to get past i
   . . * B
   . . . .
   -------
-  if escapes(A, B) and not disconnect(O, * after O*)
+  if escapes(A, B)
 
 D1386: 61 escape maybe_detached  # Clamp on the second line to get past.
   ? x ? A
-  O X * B
-  . . . ?
+  O Y * B
+  . a . ?
   -------
-  if escapes(A, B) and not disconnect(O, * after O*)
+  if escapes(A, B) and libs(Y) <= 3 and attack(a after O* Xa)
 
 D1387: 69 escape  # A knight's move up from the side.
   ? ? A B
@@ -502,7 +502,7 @@ D1388: 60 escape detached  # A large knight's slide towards room.
   . . . * . B
   . . . . . ?
   -----------
-  if escapes(A, B) and not disconnect(O, * after O*)
+  if escapes(A, B)
 
 D1389: 75 escape  # Push out between a stone and the head of a wall.
   A B C

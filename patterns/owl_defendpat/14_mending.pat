@@ -38,18 +38,19 @@ D1405: 70  # Connect before a double atari.
 
 D1406: 65  # Hold a knight's move together against the attachment.
   P X ?
-  * . Q
-  if not same_string(P, Q) and goal(P) and goal(Q) and not disconnect(P, Q after O*)
+  * a Q
+  if not same_string(P, Q) and goal(P) and goal(Q) and libs(O*) >= 3
 
 D1407: 67  # Block a push through the waist of a knight's move.
-  P * ?
+  P * a
   ? X Q
-  if not same_string(P, Q) and goal(P) and goal(Q) and not disconnect(P, Q after O*)
+  if not same_string(P, Q) and libs(O*) >= 2 and attack(a after O* Xa)
 
 D1408: 69  # Atari a wedge so that both sides hold together.
+  ? a ?
   P Y Q
   ? * ?
-  if libs(Y) == 2 and not same_string(P, Q) and not disconnect(P, Q after O*)
+  if libs(Y) == 2 and not same_string(P, Q) and defend_both(P, Q after O* Xa)
 
 D1409: 58  # A bamboo joint against a peep.
   P O ?
@@ -86,7 +87,7 @@ D1414: 66  # Connect under a wedge on the edge.
 D1415: 64  # Mend a two-point jump that the opponent has leaned on.
   ? X ? ?
   P * . Q
-  if not same_string(P, Q) and goal(P) and goal(Q) and not disconnect(P, Q after O*)
+  if not same_string(P, Q) and goal(P) and goal(Q) and libs(O*) >= 3
 
 D1416: 59  # Connect a diagonal jump that the opponent aims through.
   P . X
