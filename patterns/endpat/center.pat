@@ -160,12 +160,13 @@ CE30: territory alive mutual min_territory=0.1  # Take the liberty with which he
   X * P a
   if libs(P) == 2 and proper_eye(a) and libs(O*) > 2
 
-# Of the neutral points, first those that connect.
+# Where two safe links cross there is nothing but a neutral point.
 CE31: territory alive mutual min_territory=0.1 max_territory=0.1
   ? Y ?
   P * Q
   ? Z ?
-  if not same_string(P, Q) and same_dragon(Y, Z) and same_dragon(P, Q) and libs(P) <= 4
+  if same_dragon(P, Q) and same_dragon(Y, Z) and alive(Y) and libs(P) > 3 and libs(Q) > 3 and libs(Y) > 3
+    and libs(Z) > 3
 
 CE32: X_alive reverse_followup=1  # His move here would be atari.
   X * P
