@@ -63,7 +63,7 @@ J6: standard fixed defend  # Stand up after the kick.
   +--------------
   do antisuji(a)
 
-J7: standard fixed territory defend  # Having kicked, jump before the wall turns on the corner.
+J7: territory defend min=33  # Having kicked, jump before the wall turns on the corner.
   | . . . . . .
   | . . . * . .
   | . . . . . .
@@ -81,7 +81,7 @@ J8: standard fixed territory defend  # Answer the slide at the 3-3 point.
   | . . . . . ?
   +------------
 
-J9: standard fixed territory defend  # After the slide, extend two spaces.
+J9: territory defend min=33  # After the slide, extend two spaces.
   | . . . . . . . . . .
   | . . . X . . . . . .
   | . . X . . O . . * .
@@ -119,7 +119,7 @@ J12: territory min=27  # When pincered, change to the corner.
   +------------------
   if X_alive_at(y, z, w, v)
 
-J13: standard fixed defend  # Against the double approach, attach and come out.
+J13: defend min=33  # Against the double approach, attach and come out.
   | . . . . . . .
   | . . X . . . .
   | . . . . . . .
@@ -149,7 +149,7 @@ J15: standard fixed defend  # Hane against the attachment on top.
   | . . . . . . . .
   +----------------
 
-J16: standard fixed defend  # Attach and extend.
+J16: defend min=33  # Attach and extend.
   | . . . . . . . .
   | . . . . . * . .
   | . . . O . O X .
@@ -158,7 +158,7 @@ J16: standard fixed defend  # Attach and extend.
   | . . . . . . . .
   +----------------
 
-J17: standard fixed territory  # Push into the corner.
+J17: territory min=33  # Push into the corner.
   | . . . . . . . .
   | . . . . . X . .
   | . . . X . X O .
@@ -204,7 +204,7 @@ J22: standard fixed territory defend  # Crawl on the side that is left open.
   | . . . . ?
   +----------
 
-J23: standard fixed  # Extend along the invader's head: the simple way.
+J23: territory min=33  # Extend along the invader's head: the simple way.
   | . . . . .
   | . . . * .
   | . . X O .
@@ -270,7 +270,7 @@ J30: territory defend min=26  # The diagonal move answers the low approach, and 
   | . . . . . . .
   +--------------
 
-J31: standard fixed territory  # Attach under the high approach.
+J31: territory min=33  # Attach under the high approach.
   | . . . . . . .
   | . . . . . . .
   | . . O . X . .
@@ -298,7 +298,7 @@ J33: standard fixed territory defend  # Draw back.
   | . . . . . . .
   +--------------
 
-J34: standard fixed defend  # Connect solidly.
+J34: defend min=33  # Connect solidly.
   | . . . . . . .
   | . . . . . . .
   | . . X . O * .
@@ -307,7 +307,7 @@ J34: standard fixed defend  # Connect solidly.
   | . . . . . . .
   +--------------
 
-J35: standard fixed territory defend  # Come out on the other side.
+J35: territory defend min=33  # Come out on the other side.
   | . . . . . . .
   | . . * . . . .
   | . . . . . . .
@@ -397,7 +397,7 @@ J43: standard fixed territory defend  # Jump ahead.
   | . . . . . .
   +------------
 
-J44: standard fixed defend  # Stand up against the diagonal attachment.
+J44: defend min=33  # Stand up against the diagonal attachment.
   | . . . . . . .
   | . . X . * . .
   | . . . X O . .
@@ -408,7 +408,7 @@ J44: standard fixed defend  # Stand up against the diagonal attachment.
 
 # ---- The 3-3 point ----
 
-J50: standard fixed territory defend  # Push along one side under the shoulder hit.
+J50: territory defend min=33  # Push along one side under the shoulder hit.
   | . . . . . .
   | . . . . . .
   | . . . X . .
@@ -417,7 +417,7 @@ J50: standard fixed territory defend  # Push along one side under the shoulder h
   | . . . . . .
   +------------
 
-J51: standard fixed  # Extend; the hane leaves cutting points.
+J51: territory min=33  # Extend; the hane leaves cutting points.
   | . . . . . .
   | . . . . . .
   | . . . O * .

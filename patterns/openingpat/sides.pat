@@ -107,7 +107,7 @@ F11d: minor territory shape=-16  # The two-space extension cannot be cut.
   . . . . . . .
   -------------
 
-F11e: less_urgent territory defend shape=10  # A weak group needs a base before anything else is big.
+F11e: less_urgent territory defend shape=-4  # A weak group needs a base before anything else is big.
   ? . . . . ?
   P . . * . ?
   ? . . . . ?
