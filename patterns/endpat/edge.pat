@@ -135,13 +135,13 @@ EE23: territory alive  # Jump along the edge to the foot of his wall.
   ? . X
   O . *
   -----
-  if not disconnect(O, * after O*)
+  if libs(O) > 2 and not disconnect(O, * after O*)
 
 EE24: territory alive  # The small monkey jump.
   O . X
   . . *
   -----
-  if not disconnect(O, * after O*)
+  if libs(O) > 2 and not disconnect(O, * after O*)
 
 EE25: territory alive followup=2  # The monkey jump.
   ? y z w ?
@@ -316,7 +316,7 @@ EE51: territory alive followup=3  # Placement at the 2-1 point, linked to the ou
   | . . X O
   | . * a b
   +--------
-  if not disconnect(O, * after O*)
+  if libs(O) > 2 and not disconnect(O, * after O*)
 
 EE52: territory alive reverse_followup=3  # Guard against that placement.
   | o O O ?
@@ -344,7 +344,7 @@ EE55: territory alive followup=2  # Slide to the 2-1 point.
   | . . . O
   | . * . .
   +--------
-  if not disconnect(O, * after O*)
+  if libs(O) > 2 and not disconnect(O, * after O*)
 
 EE56: territory alive  # Stop the slide at the 2-2 point.
   | ? o O ?

@@ -3,11 +3,11 @@
 
 # ---- Cuts and connections at once ----
 
-CC1: cut O_alive connect  # Join two stones through his diagonal.
+CC1: cut alive connect  # Join two stones through his diagonal.
   P Y
   Z *
   ? Q
-  if not same_string(P, Q)
+  if not same_dragon(P, Q)
 
 CC2: cut connect mutual  # The crossing of two links: if he gets it, something of ours falls.
   ? a Y
@@ -29,16 +29,17 @@ CC4: cut connect  # Connect at a cutting point and part the stones that aim at i
 CC5: cut connect  # Two knight's moves that cross.
   P * Y
   Z . Q
+  if not same_dragon(Y, Z)
 
 CC6: connect  # Connect where the dragons were found to be cut.
   P ?
   * Q
   if cut_point(*) and not same_string(P, Q)
 
-CC7: cut O_alive  # Cut, when the stone that is cut off has room to fight.
+CC7: cut alive  # Cut, when the stone that is cut off has room to fight.
   O Y a
   Z * b
-  if libs2(O) > 3 and not attack(* after O* Xb)
+  if not same_dragon(Y, Z) and libs2(O) > 3 and not attack(* after O* Xb)
 
 CC8: cut O_alive  # Block between his stones before he links up.
   ? ? Y ?
@@ -55,11 +56,11 @@ CC9: cut O_alive shape=2  # Push through to a stone on the other side.
   ? O ?
   if not same_string(Y, Z)
 
-CC10: cut O_alive  # Push, then cut on one side of the block.
+CC10: cut alive  # Push, then cut on one side of the block.
   ? O ?
   Y * Z
   b a c
-  if not same_string(Y, Z) and break_through(Y, a, Z after O* Xa)
+  if not same_dragon(Y, Z) and break_through(Y, a, Z after O* Xa)
 
 CC11: cut mutual O_alive  # Step between two stones that are both sound.
   o . Y
@@ -67,63 +68,63 @@ CC11: cut mutual O_alive  # Step between two stones that are both sound.
   ? Z ?
   if not (attack(Y) or attack(Z))
 
-CC12: cut O_alive  # Wedge, with a stone on one side to connect to.
+CC12: cut alive  # Wedge, with a stone on one side to connect to.
   O . ?
   Y * Z
   ? a ?
-  if defend(* after O* Xa)
+  if not same_dragon(Y, Z) and defend(* after O* Xa)
 
-CC13: cut O_alive  # Wedge from a jump away.
+CC13: cut alive  # Wedge from a jump away.
   ? O ?
   ? . ?
   Y * Z
   ? . ?
-  if not same_string(Y, Z)
+  if not same_dragon(Y, Z)
 
-CC14: cut O_alive  # Pull out a wedge.
+CC14: cut alive  # Pull out a wedge.
   ? * ?
   Y O Z
-  if not same_string(Y, Z)
+  if not same_dragon(Y, Z)
 
-CC15: cut O_alive  # Hane from a wedge and part them from outside.
+CC15: cut alive  # Hane from a wedge and part them from outside.
   * . ?
   Y O Z
-  if not same_string(Y, Z) and libs(O) > 2
+  if not same_dragon(Y, Z) and libs(O) > 2
 
-CC16: cut O_alive  # Peep from the far side: the connection is short of liberties.
+CC16: cut alive  # Peep from the far side: the connection is short of liberties.
   ? * ?
   Y a Z
   ? O ?
-  if libs(Xa) <= 3 and attack(a after O* Xa)
+  if not same_dragon(Y, Z) and libs(Xa) <= 3 and attack(a after O* Xa)
 
-CC17: cut O_alive  # Push into a two-point jump.
+CC17: cut alive  # Push into a two-point jump.
   ? O ? ?
   Y * . Z
   ? . . ?
-  if not same_string(Y, Z)
+  if not same_dragon(Y, Z)
 
-CC18: cut O_alive  # Enter it diagonally.
+CC18: cut alive  # Enter it diagonally.
   ? ? O ?
   Y * . Z
   ? . . ?
-  if not same_string(Y, Z)
+  if not same_dragon(Y, Z)
 
-CC19: cut O_alive  # Butt against the far stone of a two-point jump.
+CC19: cut alive  # Butt against the far stone of a two-point jump.
   Y O * Z
-  if not same_string(Y, Z)
+  if not same_dragon(Y, Z)
 
-CC20: cut O_alive  # Stand up from a stone inside it.
+CC20: cut alive  # Stand up from a stone inside it.
   ? * . ?
   Y O . Z
-  if not X_territory(*) and not O_territory(*) and not attack(O after O*)
+  if not same_dragon(Y, Z) and not X_territory(*) and not O_territory(*) and not attack(O after O*)
 
-CC21: cut O_alive  # Push into a three-point jump.
+CC21: cut alive  # Push into a three-point jump.
   ? ? O ? ?
   Y . * . Z
   ? . . . ?
   if not same_dragon(Y, Z)
 
-CC22: cut O_alive  # Jump into it.
+CC22: cut alive  # Jump into it.
   ? ? O ? ?
   ? . . . ?
   Y . * . Z
@@ -132,51 +133,51 @@ CC22: cut O_alive  # Jump into it.
 
 # ---- Cutting a knight's move ----
 
-CC23: cut O_alive shape=2  # Strike across the waist, with a stone at hand.
+CC23: cut alive shape=2  # Strike across the waist, with a stone at hand.
   Y * b
   O a Z
-  if not same_string(Y, Z) and not attack(a after O* Xb Oa) and connect(Y, Z) and not connect(Y, Z after O*)
+  if not same_dragon(Y, Z) and not attack(a after O* Xb Oa)
 
-CC24: cut O_alive  # Push and cut.
+CC24: cut alive  # Push and cut.
   ? O ?
   Y * b
   ? a Z
-  if not attack(b after O* Xa Ob)
+  if not same_dragon(Y, Z) and not attack(b after O* Xa Ob)
 
-CC25: cut O_alive  # Turn into the waist.
+CC25: cut alive  # Turn into the waist.
   Y * O
   ? a Z
-  if not same_string(Y, Z)
+  if not same_dragon(Y, Z)
 
-CC26: cut O_alive  # Push through from the waist.
+CC26: cut alive  # Push through from the waist.
   Y * ?
   ? O Z
-  if not same_string(Y, Z)
+  if not same_dragon(Y, Z)
 
-CC27: cut O_alive  # Hane from the waist.
+CC27: cut alive  # Hane from the waist.
   Y . *
   ? O Z
-  if not same_string(Y, Z)
+  if not same_dragon(Y, Z)
 
-CC28: cut O_alive  # Extend into a diagonal jump.
+CC28: cut alive  # Extend into a diagonal jump.
   Y O ?
   . * .
   ? . Z
-  if not same_string(Y, Z)
+  if not same_dragon(Y, Z)
 
-CC29: cut O_alive  # Strike through its eye.
+CC29: cut alive  # Strike through its eye.
   Y . O
   . * .
   ? . Z
-  if not same_string(Y, Z)
+  if not same_dragon(Y, Z)
 
-CC30: cut O_alive  # Move out diagonally from its eye.
+CC30: cut alive  # Move out diagonally from its eye.
   Y . *
   . O .
   ? . Z
   if not same_dragon(Y, Z)
 
-CC31: cut O_alive  # Attach inside a large knight's move.
+CC31: cut alive  # Attach inside a large knight's move.
   Y * . ?
   ? . . Z
   if not same_dragon(Y, Z)
@@ -188,18 +189,18 @@ CC32: O_alive  # Play into a tiger's mouth whose stones are all short of liberti
   if libs(Y) <= 2 and libs(Z) <= 2 and libs(W) <= 2 and not defend_both(Y, W after O*)
   do separates(Y, Z), separates(Z, W), separates(Y, W)
 
-CC33: cut O_alive  # Come through a large knight's move diagonally.
+CC33: cut alive  # Come through a large knight's move diagonally.
   Y . O ?
   ? * . Z
   if not same_dragon(Y, Z)
 
-CC34: cut O_alive  # Push through it.
+CC34: cut alive  # Push through it.
   ? O ? ?
   Y * . ?
   ? . . Z
-  if not same_string(Y, Z)
+  if not same_dragon(Y, Z)
 
-CC35: cut O_alive  # Hane under one end of a diagonal jump.
+CC35: cut alive  # Hane under one end of a diagonal jump.
   Y O ?
   * . ?
   ? . Z
@@ -207,74 +208,74 @@ CC35: cut O_alive  # Hane under one end of a diagonal jump.
 
 # ---- Keeping a cut ----
 
-CC36: cut O_alive  # Extend from a crosscut.
+CC36: cut alive  # Extend from a crosscut.
   Y O ?
   P Z ?
   * ? ?
-  if not same_string(Y, Z) and libs(P) <= 3
+  if not same_dragon(Y, Z) and libs(P) <= 3
 
 CC37: cut  # Run straight out with a cutting stone.
   ? Y O
   * P Z
-  if not same_string(Y, Z) and attack(P) and defends(*, P)
+  if not same_dragon(Y, Z) and attack(P) and defends(*, P)
 
 CC38: cut  # The diagonal move keeps a cutting stone out of the net.
   ? Y O
   . P Z
   * . ?
-  if not same_string(Y, Z) and attack(P) and defends(*, P)
+  if not same_dragon(Y, Z) and attack(P) and defends(*, P)
 
 CC39: cut  # Jump out with a cutting stone.
   Y O
   P Z
   . ?
   * ?
-  if not same_string(Y, Z) and attack(P) and defends(*, P)
+  if not same_dragon(Y, Z) and attack(P) and defends(*, P)
 
 CC40: cut  # Atari, to save the cutting stone in sente.
   Y O ?
   P Z *
   ? . ?
-  if libs(Z) == 2 and attack(P) and defends(*, P)
+  if not same_dragon(Y, Z) and libs(Z) == 2 and attack(P) and defends(*, P)
 
-CC41: cut O_alive  # Cut a diagonal that is short of liberties.
+CC41: cut alive  # Cut a diagonal that is short of liberties.
   Y *
   a Z
-  if not same_string(Y, Z) and libs(Xa) <= 2 and attack(a after O* Xa)
+  if not same_dragon(Y, Z) and libs(Xa) <= 2 and attack(a after O* Xa)
 
-CC42: cut O_alive  # Prepare a cut that his connection cannot survive.
+CC42: cut alive  # Prepare a cut that his connection cannot survive.
   O * ?
   Y a ?
   ? Z ?
-  if libs(Y) <= 3 and libs(Xa) <= 3 and attack(a after O* Xa)
+  if not same_dragon(Y, Z) and libs(Y) <= 3 and libs(Xa) <= 3 and attack(a after O* Xa)
 
-CC43: cut O_alive  # Hane across a jump that is already peeped at.
+CC43: cut alive  # Hane across a jump that is already peeped at.
   O * ?
   Y a Z
   ? O ?
-  if not same_string(Y, Z) and libs(Xa) <= 4
+  if not same_dragon(Y, Z) and libs(Xa) <= 4
 
-CC44: cut O_alive  # Peep at a jump so that it cannot be mended.
+CC44: cut alive  # Peep at a jump so that it cannot be mended.
   Y . ?
   . * O
   Z . ?
   if not same_dragon(Y, Z)
 
-CC45: cut O_alive  # Extend sideways between two stones that close in.
+CC45: cut alive  # Extend sideways between two stones that close in.
   Y . ?
   . O *
   ? . ?
   ? Z ?
   if not same_dragon(Y, Z) and weak(O)
 
-CC46: cut O_alive  # Move out diagonally between them.
+CC46: cut alive  # Move out diagonally between them.
   Y . ? ?
   . O . .
   ? . * ?
   ? ? ? Z
   if not same_dragon(Y, Z)
 
-CC47: cut O_alive  # Jump out between two stones.
+CC47: cut alive  # Jump out between two stones.
   Y ? ?
   . . .
   O . *
@@ -282,44 +283,44 @@ CC47: cut O_alive  # Jump out between two stones.
   Z ? ?
   if not same_dragon(Y, Z)
 
-CC48: cut O_alive  # Jump ahead of two stones that press from both sides.
+CC48: cut alive  # Jump ahead of two stones that press from both sides.
   ? Y ?
   O . *
   ? Z ?
   if not same_dragon(Y, Z) and not disconnect(O, * after O*)
 
-CC49: cut O_alive  # A knight's move between two stones.
+CC49: cut alive  # A knight's move between two stones.
   ? Y ?
   O . .
   ? . *
   ? Z ?
   if not same_dragon(Y, Z) and not disconnect(O, * after O*)
 
-CC50: cut O_alive  # Wedge into a bamboo joint that is short of liberties.
+CC50: cut alive  # Wedge into a bamboo joint that is short of liberties.
   Y X O
   a * ?
   Z X ?
-  if not same_string(Y, Z) and libs(Xa) <= 2
+  if not same_dragon(Y, Z) and libs(Xa) <= 2
 
-CC51: cut O_alive  # Extend from a contact play, across his line of retreat.
-  Y . ?
-  O * .
+CC51: cut alive  # Lean on the further stone with a diagonal move, to come out between them.
+  Y O ?
+  ? . *
   ? . Z
   if not same_dragon(Y, Z)
 
-CC55: cut O_alive  # Push on between two stones that are further apart.
+CC55: cut alive  # Push on between two stones that are further apart.
   Y ? ? ?
   . O * .
   ? ? ? Z
   if not same_dragon(Y, Z)
 
-CC57: cut O_alive  # Jump to the side of the stone that would come to help.
+CC57: cut alive  # Jump to the side of the stone that would come to help.
   Y O .
   . . .
   Z * ?
   if not same_dragon(Y, Z)
 
-CC58: cut O_alive  # Attach across a jump, a jump away from a friend.
+CC58: cut alive  # Attach across a jump, a jump away from a friend.
   Y *
   . .
   Z O
@@ -331,13 +332,13 @@ CC60: connect shape=2  # Answer a peep.
   ? X ?
   P * Q
   ? . ?
-  if not same_string(P, Q) and disconnect(P, Q)
+  if not same_dragon(P, Q)
 
 CC61: connect shape=1  # The bamboo joint, when it is needed.
   O P
   . .
   Q *
-  if not same_string(P, Q) and disconnect(P, Q)
+  if not same_dragon(P, Q)
 
 CC62: connect  # A jump in the open needs a stone only when a wedge would work.
   . . .
@@ -349,34 +350,34 @@ CC63: connect shape=1  # Connect against a push, where giving way leaves two cut
   ? X ?
   P * Q
   ? O ?
-  if not same_string(P, Q) and disconnect(P, Q)
+  if not same_dragon(P, Q)
 
 CC64: connect shape=1  # Block a push through a jump.
   P X Q
   a * b
-  if not same_string(P, Q) and not break_through(P, *, Q after O*)
+  if not same_dragon(P, Q) and not break_through(P, *, Q after O*)
 
 CC65: connect  # Block it with one side solid.
   P X Q
   O * a
-  if attack(a after O* Xa)
+  if not same_dragon(P, Q) and attack(a after O* Xa)
 
 CC66: connect  # Give way a line and net the stone that pushed.
   P X Q
   . . .
   ? * ?
-  if libs(X) <= 3 and attack(X after O*)
+  if not same_dragon(P, Q) and libs(X) <= 3 and attack(X after O*)
 
 CC67: connect  # Run alongside the stone that pushed through.
   P X Q
   * . .
-  if libs(X) <= 2 and attack(X after O*)
+  if not same_dragon(P, Q) and libs(X) <= 2 and attack(X after O*)
 
 CC68: connect  # Protect against a peep by standing behind it.
   ? X ?
   P a Q
   * b o
-  if not same_string(P, Q) and attack(a after O* Xa)
+  if not same_dragon(P, Q) and attack(a after O* Xa)
 
 CC69: connect  # Protect against a peep with a net.
   ? X ?
@@ -389,36 +390,36 @@ CC70: connect  # Press on the peeping stone, so that the push has no liberties.
   * X ?
   P a Q
   ? b ?
-  if libs(X) <= 3 and attack(a after O* Xa)
+  if not same_dragon(P, Q) and libs(X) <= 3 and attack(a after O* Xa)
 
 CC71: connect  # Capture a lone stone that cuts.
   ? P ?
   Q Y *
   ? R ?
-  if libs(Y) == 1 and dragon_size(Y) <= stones(Y)
+  if not same_dragon(P, Q) and libs(Y) == 1 and dragon_size(Y) <= stones(Y)
 
 CC72: connect  # Atari the cutting stone into a ladder.
   Y P ?
   Q Z *
   ? a ?
-  if libs(Z) == 2 and attack(Z after O*)
+  if not same_dragon(P, Q) and libs(Z) == 2 and attack(Z after O*)
 
 CC73: connect  # Net two cutting stones at their head.
   Y P ?
   Q Z X
   ? . *
-  if libs(Z) <= 3 and attack(Z) and attacks(*, Z)
+  if not same_dragon(P, Q) and libs(Z) <= 3 and attack(Z) and attacks(*, Z)
 
 CC74: connect  # Block the head of two stones that push between ours.
   ? * ?
   P Y Q
   ? Z ?
-  if not same_string(P, Q) and libs(Y) <= 3
+  if not same_dragon(P, Q) and libs(Y) <= 3
 
 CC76: connect  # Connect against a double peep.
   ? P X
   Q * Y
-  if not same_string(P, Q)
+  if not same_dragon(P, Q)
 
 CC78: connect  # Connect rather than fight a ko for the link.
   Y P
@@ -428,7 +429,7 @@ CC78: connect  # Connect rather than fight a ko for the link.
 CC79: connect  # Wedge up to the stone that parts a knight's move.
   P . ?
   X * Q
-  if not same_string(P, Q)
+  if not same_dragon(P, Q)
 
 CC80: connect  # Turn towards a stone that he has attached to.
   P X
@@ -439,7 +440,7 @@ CC80: connect  # Turn towards a stone that he has attached to.
 CC81: connect  # Force a way between two stones.
   P * X
   X . Q
-  if not same_string(P, Q)
+  if not same_dragon(P, Q)
 
 CC82: connect  # Clamp an attachment from the side of a friend.
   P X *
@@ -451,6 +452,7 @@ CC83: connect  # The centre of two diagonal jumps that cross.
   P . X
   . * .
   X . Q
+  if not same_dragon(P, Q)
 
 CC84: connect  # Extend from a contact play towards a friend.
   P X ?

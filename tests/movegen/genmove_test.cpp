@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "engine/board/move_stack.h"
@@ -52,6 +54,62 @@ TEST(Genmove, PlaysLegalGamesThatEndAndThatASeedRepeats) {
             return play_to_the_end();
         };
         EXPECT_EQ(play_game(), play_game());
+    }
+}
+
+/// Whether living stones of both colours border on the region of `start`.
+bool is_disputed(Point start) {
+    PointMarks seen{};
+    std::vector<Point> open{start};
+    int colors = EMPTY;
+    while (!open.empty()) {
+        const Point pos = open.back();
+        open.pop_back();
+        for (Point neighbor : neighbors(pos)) {
+            if (!ON_BOARD1(neighbor) || std::exchange(seen[neighbor], 1) != 0) continue;
+            if (board[neighbor] == EMPTY || dragon[neighbor].status == DEAD) {
+                open.push_back(neighbor);
+            } else {
+                colors |= board[neighbor];
+            }
+        }
+    }
+    return colors == (BLACK | WHITE);
+}
+
+TEST(Genmove, DoesNotPassWhileABorderIsOpen) {
+    const char* const open_borders[] = {
+        // Both walls stop short of the edge.
+        R"(. . . . . . . . .
+           . . . X O . . . .
+           . . . X O . . . .
+           X X X X O O O O O
+           . . . X O . . . .
+           . . . X O . . . .
+           . . . X O . . . .
+           . . . X O . . . .
+           . . . . . . . . .)",
+        // Jumps, a knight's move and a corridor.
+        R"(. . . X O . . . .
+           . . . X O . . . .
+           . . X . . . O . .
+           . . X . O O . . .
+           . . . . O . . . .
+           . . X X . O O O .
+           . . . X . . . O .
+           . . . X O O O O .
+           . . . X O . . . .)",
+    };
+    for (const char* diagram : open_borders) {
+        for (Color mover : {BLACK, WHITE}) {
+            set_up_board(diagram);
+            for (Point move = genmove(mover); move != PASS_MOVE; move = genmove(mover)) {
+                commit_move(move, mover);
+                mover = OTHER_COLOR(mover);
+            }
+            const auto is_open = [](Point pos) { return board[pos] == EMPTY && is_disputed(pos); };
+            EXPECT_EQ(std::ranges::count_if(board_points(), is_open), 0) << diagram;
+        }
     }
 }
 
