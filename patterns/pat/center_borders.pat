@@ -3,18 +3,21 @@
 # ---- Into the open, from an own stone ----
 
 CB1: territory alive defend outside_own_area  # One-point jump into the open.
+  ? o ?
   . . .
   . * .
   . . .
   o O o
 
-CB2: territory alive outside_own_area  # Knight's move into the open.
+CB2: territory alive outside_own_area shape=-3  # Knight's move into the open.
+  ? ? ? ?
   ? . . .
   . . * .
   o . . .
   o O . ?
 
-CB4: moyo alive outside_own_area  # Two-point jump into the open.
+CB4: moyo alive outside_own_area shape=-3  # Two-point jump into the open.
+  ? o ?
   . . .
   . * .
   . . .
@@ -26,7 +29,7 @@ CB5: territory alive outside_own_area  # Diagonal move into the open.
   . * .
   O . ?
 
-CB6: moyo alive outside_own_area  # Large knight's move that widens a framework.
+CB6: moyo alive outside_own_area shape=-3  # Large knight's move that widens a framework.
   ? . . .
   ? . * .
   . . . .
@@ -90,12 +93,12 @@ CB14: territory alive  # Push along the opponent's stone.
   X * ?
   ? O ?
 
-CB15: territory alive  # Hane.
+CB15: territory alive shape=1  # Hane.
   ? . ?
   . * ?
   O X ?
 
-CB16: territory alive  # Bump against the stone that faces ours.
+CB16: territory alive shape=1  # Bump against the stone that faces ours.
   ? X ?
   ? * ?
   ? O ?
@@ -216,7 +219,7 @@ CB58: territory alive defend  # Get one step ahead after pushing through.
   . * .
   X P X
 
-CB60: territory alive attack  # Hane that closes the net of a knight's move over a stone.
+CB60: territory alive attack defend shape=1  # Hane that closes the net of a knight's move over a stone.
   ? . ?
   O * .
   ? Y O
@@ -227,7 +230,7 @@ CB61: territory alive  # Cover a stone that has wedged in.
   . * .
   O X O
 
-CB63: territory alive  # Clamp.
+CB63: territory alive shape=-3  # Clamp.
   ? . ?
   . * .
   ? X ?
@@ -378,19 +381,12 @@ CB88: territory alive defend  # Jump out from between two contacts.
   X P X
   if libs(P) > 2
 
-CB89: territory alive  # Jump into the opponent's sphere.
+CB89: territory alive shape=-3  # Jump into the opponent's sphere.
   ? . ?
   x * x
   ? . ?
   ? O ?
   if X_area(*)
-
-CB90: territory alive  # Jump along the border of our sphere.
-  ? o ?
-  o * o
-  ? . ?
-  X O ?
-  if O_area(*)
 
 CB91: territory alive  # Jump in front of a stone that would jump here.
   ? . . ?
@@ -558,7 +554,7 @@ CB34: territory alive  # Knight's move onto the head of the stone facing ours.
   . . * .
   O . X ?
 
-CB35: territory alive  # Knight's move and attach.
+CB35: territory alive shape=3  # Knight's move and attach.
   ? . . .
   . . * X
   O . . ?
@@ -599,14 +595,6 @@ CB126: territory alive  # Knight's move that caps a stone.
   O . . .
   ? ? X ?
 
-CB128: territory alive defend  # Knight's move away from a contact.
-  ? . .
-  . * .
-  ? . .
-  ? . P
-  ? ? X
-  if libs(P) > 2
-
 CB129: territory alive  # Knight's move out from the head of a wall.
   ? . . ?
   . . * .
@@ -618,12 +606,6 @@ CB131: territory alive  # Knight's move into the opponent's sphere.
   . . * x
   O . . ?
   if X_area(*)
-
-CB132: territory alive  # Knight's move along the rim of our framework.
-  ? . o ?
-  . . * o
-  O . a ?
-  if O_moyo(a) and not O_moyo(*)
 
 CB133: territory alive attack  # Chase a weak stone with the knight's move.
   ? . . . ?
@@ -670,18 +652,12 @@ CB142: moyo alive  # Large knight's move that caps a stone.
 
 # ---- Diagonal moves ----
 
-CB143: territory alive defend  # Diagonal move that takes a weak group out.
-  ? . .
-  . * .
-  P . ?
-  if weak(P) and not O_moyo(*)
-
 CB144: territory alive  # Diagonal move that faces a stone.
   ? . ? ?
   . * . X
   O . ? ?
 
-CB145: territory alive  # Diagonal move into the opponent's sphere.
+CB145: territory alive shape=-3  # Diagonal move into the opponent's sphere.
   ? x ?
   . * x
   O . ?
@@ -747,7 +723,7 @@ CB202: territory alive  # Jump along the line between the two spheres.
   ? ? b ?
   if O_moyo_first(a) and X_moyo_first(b)
 
-CB203: territory alive  # Diagonal move that seals the ground behind it.
+CB203: territory alive shape=-3  # Diagonal move that seals the ground behind it.
   ? a ?
   . * ?
   O . ?
@@ -809,7 +785,7 @@ CB214: territory alive  # Descend solidly where the opponent's hane would cost u
 
 # ---- Ataris and shortage of liberties ----
 
-CB253: territory alive  # Atari that builds our wall as the stone runs.
+CB253: territory alive shape=-3  # Atari that builds our wall as the stone runs.
   ? O ?
   O Y *
   ? a ?
@@ -821,7 +797,7 @@ CB254: territory alive  # Atari on a stone squeezed between two of ours.
   ? O ?
   if libs(Y) == 2 and not attack(Y) and not attack(* after O* Xa)
 
-CB255: territory alive defend  # Give liberties to a string on the border that has only two.
+CB255: territory alive defend shape=3  # Give liberties to a string on the border that has only two.
   ? . ?
   . * ?
   ? P ?
@@ -847,18 +823,12 @@ CB259: territory alive attack  # Shut in a surrounded group by attaching.
   if surrounded(Y)
 
 CB260: territory alive defend  # Jump out of an enclosure before it is closed.
-  ? . . ?
-  P . * .
-  ? . . ?
+  ? . . ? ?
+  P . * . .
+  ? . . ? ?
   if surrounded(P) and not O_moyo(*)
 
-CB261: territory alive defend  # Slip out of an enclosure with a knight's move.
-  ? . . ?
-  . . * .
-  P . . ?
-  if surrounded(P) and not O_moyo(*)
-
-CB262: territory alive defend  # Push out of an enclosure.
+CB262: territory alive  # Push out of an enclosure.
   ? X ?
   P * .
   ? . ?
@@ -869,7 +839,7 @@ CB263: territory alive  # Connect where a cut would break into our territory.
   Q * ?
   if safe(X*) and not same_string(P, Q)
 
-CB264: territory alive  # Connect against a push that could not be blocked.
+CB264: territory alive defend shape=1  # Connect against a push that could not be blocked.
   ? X ?
   P * Q
   if cut_point(*)
@@ -901,7 +871,7 @@ CB305: territory X_alive  # Push up to our lost stones, to use them for a reduct
   ? P ?
   if dead(P) and alive(Q)
 
-CB307: territory X_alive  # Give up a stone, and hane on the outside.
+CB307: territory X_alive shape=3  # Give up a stone, and hane on the outside.
   ? . ?
   . * ?
   Q Y ?
@@ -935,7 +905,7 @@ CB323: territory alive attack  # Push a weak group along from a strong one.
   X P ?
   if weak(Y) and not weak(P)
 
-CB324: territory alive defend  # Hane out with a weak group.
+CB324: territory alive defend shape=1  # Hane out with a weak group.
   ? . ?
   . * .
   P Y ?
@@ -972,7 +942,7 @@ CB330: territory alive defend  # Jump sideways from two stones in a row, the sha
   X ? ? ?
   if weak(P)
 
-CB334: territory alive attack  # Close the door on a weak stone.
+CB334: territory alive attack shape=1  # Close the door on a weak stone.
   ? . ?
   O * O
   . Y .
@@ -996,12 +966,6 @@ CB337: territory alive attack defend  # Extend between two groups, keeping them 
   Y . * . Z
   ? . P . ?
   if not same_dragon(Y, Z)
-
-CB338: territory alive defend  # Tie a one-point jump together on its open side.
-  ? . ?
-  . * .
-  P . Q
-  if not same_string(P, Q) and weak(P) and not O_moyo(*)
 
 CB341: territory alive defend  # Bamboo joint against a stone that has come close.
   ? P O
@@ -1044,7 +1008,7 @@ CB346: territory alive defend  # Draw back from an attachment.
   . X .
   if stones(P) == 1
 
-CB347: territory alive attack defend  # Answer an attachment with a hane.
+CB347: territory alive attack defend shape=1  # Answer an attachment with a hane.
   ? . .
   . * .
   P Y .

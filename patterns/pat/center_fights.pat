@@ -105,17 +105,12 @@ CD20: alive attack  # Diagonal move over a weak stone that leans on our wall.
 
 CD21: alive defend  # Run lightly with a two-point jump.
   ? . ?
+  ? . ?
   . * .
   . . .
   . . .
   ? P ?
   if weak(P) and dragon_size(P) < 4 and not O_moyo(*) and not disconnect(P, * after O*)
-
-CD22: alive defend  # Run with a knight's move where it cannot be cut.
-  ? . . ?
-  . . * .
-  P . . ?
-  if weak(P) and not O_moyo(*) and not disconnect(P, * after O*)
 
 CD23: alive defend  # Jump to the safety of a strong group.
   ? ? . ? ?
@@ -129,7 +124,7 @@ CD24: alive defend  # Link a weak group loosely to another.
   ? ? . ? ?
   if (weak(P) or weak(Q)) and not same_dragon(P, Q)
 
-CD25: alive defend  # Lean on a strong stone with a diagonal attachment, to get out.
+CD25: alive  # Lean on a strong stone with a diagonal attachment, to get out.
   ? . ?
   . * Y
   P . ?
@@ -173,11 +168,15 @@ CD36: alive defend  # Cut the enclosing line, if the cutting stone can fight.
   ? . ?
   if surrounded(P) and libs(Y) < 4 and not same_string(Y, Z)
 
-CD37: alive defend  # Jump on with a group that still has hardly an eye.
-  ? . . ?
-  P . * .
-  ? . . ?
-  if weakness(P) > 0.7 and not O_moyo(*)
+CD38: alive defend  # Lead a weak group out of atari.
+  ? X ?
+  X P *
+  if libs(P) == 1 and libs(O*) > 2
+
+CD39: alive defend  # Block a stone that would split a weak group.
+  ? * ?
+  P X Q
+  if weak(P) and libs(O*) > 2 and not same_string(P, Q)
 
 # ---- Close fighting ----
 

@@ -57,6 +57,7 @@ CS8: alive defend  # Complete the mouth shape.
 
 CS9: alive defend outside_own_area  # Run with a weak stone that has nothing to lean on.
   ? . ?
+  ? . ?
   . * .
   . . .
   . P .
@@ -101,11 +102,11 @@ CS18: alive attack defend  # Push at the waist of a knight's move, coming out on
   ? . ?
   if not same_dragon(Y, Z)
 
-CS19: alive attack defend  # Connect at a peep, which leaves the peeping stone heavy.
+CS19: alive defend  # Connect at a peep while the group is still unsettled.
   ? Y ?
   P * Q
   ? . ?
-  if weak(Y) and not same_string(P, Q)
+  if weak(P) and not same_string(P, Q)
 
 CS20: alive attack defend  # The ponnuki, worth thirty points.
   ? O ?
@@ -174,9 +175,7 @@ CS30: alive attack  # Peep into a tiger's mouth, so that it cannot become an eye
   ? X ?
   if weak(Y) and not X_moyo(*)
 
-CS31: alive attack  # Cap a group that is already shut in on its other sides.
-  ? . ?
-  . * .
-  ? . ?
-  ? Y ?
-  if surrounded(Y) and not X_moyo(*)
+CS31: alive defend  # Hold the waist of our knight's move, and the group stays in one piece.
+  P * ?
+  ? Y Q
+  if libs(O*) > 2 and not same_string(P, Q)

@@ -80,7 +80,7 @@ Sente13: alive  # Connect before the opponent gives atari at the cutting point.
   if libs(P) == 2 and not same_string(P, Q) and safe(X*)
   do forestalls_atari(P)
 
-Sente13b: alive  # Extend before an atari that would drive us into a ladder.
+Sente13b: alive defend shape=1  # Extend before an atari that would drive us into a ladder.
   ? X ?
   X P *
   ? a ?
@@ -152,13 +152,6 @@ Sente21: alive reverse_followup=4  # Take the diagonal point on the second line 
   . . . a
   -------
   if O_moyo(a)
-
-Sente24: alive reverse_followup=4  # Hane where the opponent's descent would threaten a monkey jump.
-  X O o o
-  * . . .
-  . . . a
-  -------
-  if O_territory_first(a)
 
 Sente25: alive reverse_followup=3  # Extend before a hane that would threaten to wrap round us.
   ? . ?

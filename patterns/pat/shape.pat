@@ -12,7 +12,7 @@ Shape2: shape=-2  # Empty triangle that fills a diagonal which needed no help.
   a O
   if not proper_eye(a) and not captures(O*) and not captures(X*)
 
-Shape3: shape=-3  # A dumpling of four.
+Shape3: shape=-4  # A dumpling of four.
   O O
   O *
   if not captures(O*) and not captures(X*)
@@ -77,7 +77,7 @@ Shape18: shape=-2  # Playing against two stones at once, alone.
   ? . ?
   if not captures(O*) and libs(O*) == 2
 
-Shape19: shape=-2  # Attaching with no stone of ours nearby.
+Shape19: shape=-5  # Attaching with no stone of ours nearby.
   . . .
   . * .
   . X .
@@ -111,7 +111,7 @@ Shape25: shape=-3  # Pushing into a bamboo joint.
   X X
   if libs(O*) < 4
 
-Shape26: shape=-2  # Playing against a solid wall.
+Shape26: shape=-5  # Playing against a solid wall.
   ? . ?
   . * .
   X X X
@@ -127,6 +127,12 @@ Shape29: shape=-3  # Hane from a stone so short of liberties that the cut captur
   P Y
   if libs(P) < 4 and libs(Y) > 2 and libs(O*) < 4 and not defend_both(P, * after O* Xa)
 
+Shape30: shape=-2  # Extending a string that has liberties to spare.
+  ? . ?
+  . * .
+  ? P ?
+  if libs(P) > 4
+
 Shape31: shape=-2  # Facing a strong group from close by.
   ? . ?
   . * .
@@ -139,6 +145,36 @@ Shape32: shape=-2  # A diagonal move beside our own jump is crowded, with no opp
   . * .
   if O_moyo(*)
 
+Shape34: shape=-4  # A knight's move that touches nothing is thin, and leaves the opponent a free hand.
+  ? o ? O
+  o * o ?
+  ? o ? ?
+
+Shape35: shape=-5  # A diagonal move that touches nothing is solid but slow.
+  ? . O
+  o * .
+  ? o ?
+
+Shape36: shape=-4  # A jump that touches nothing forces nothing.
+  ? o ? ?
+  o * . O
+  ? o ? ?
+
+Shape37: shape=-5  # A knight's move away from the opponent, he has many answers and need not give any.
+  ? o ? X
+  o * . ?
+  ? o ? ?
+
+Shape38: shape=-5  # Stopping one step short of contact leaves the opponent all his liberties.
+  ? . X
+  o * o
+  ? o ?
+
+Shape39: shape=-4  # Facing a stone from one point away leaves it free to move.
+  ? o ? ?
+  o * . X
+  ? o ? ?
+
 # ---- Sound shapes ----
 
 Shape40: shape=3  # Hane at the head of two stones.
@@ -146,23 +182,23 @@ Shape40: shape=3  # Hane at the head of two stones.
   O X .
   O X ?
 
-Shape41: shape=3  # Extend at the head of our own two stones.
+Shape41: shape=1  # Extend at the head of our own two stones.
   . * .
   X O .
   X O ?
 
-Shape42: shape=3  # The bulge.
+Shape42: shape=2  # The bulge.
   O . ?
   . * .
   O X ?
 
-Shape43: shape=4  # Connect against a peep.
+Shape43: shape=7  # Connect against a peep.
   ? X ?
   P * Q
   ? . ?
   if not same_string(P, Q) and safe(X*)
 
-Shape44: shape=4  # Block a stone that pushes into our jump.
+Shape44: shape=7  # Block a stone that pushes into our jump.
   O X O
   ? * ?
   if libs(O*) > 2
@@ -171,12 +207,12 @@ Shape45: shape=3  # Turn round the head of a stone.
   O * .
   O X .
 
-Shape46: shape=2  # Solid connection at a real cutting point.
+Shape46: shape=5  # Solid connection at a real cutting point.
   X P
   Q *
   if not same_string(P, Q) and safe(X*)
 
-Shape47: shape=2  # Tiger's mouth at a real cutting point.
+Shape47: shape=1  # Tiger's mouth at a real cutting point.
   X P ?
   Q a .
   ? * ?
@@ -188,41 +224,35 @@ Shape48: shape=2  # Bamboo joint.
   Q *
   if not same_string(P, Q)
 
-Shape49: shape=1  # The one-point jump is never bad.
-  . . .
-  . * .
-  . . .
-  . O .
-
-Shape50: shape=3  # Extend a lone stone that has two liberties left.
+Shape50: shape=6  # Extend a lone stone that has two liberties left.
   ? . ?
   . * .
   ? P ?
   if stones(P) == 1 and libs(P) == 2
 
-Shape51: shape=2  # Hane against a lone attachment.
+Shape51: shape=5  # Hane against a lone attachment.
   . * .
   P Y .
   . . .
   if stones(Y) == 1 and libs(P) > 2
 
-Shape52: shape=3  # Cut, where the cutting stone can fight.
+Shape52: shape=6  # Cut, where the cutting stone can fight.
   O Y
   Z *
   if not same_string(Y, Z) and not connect(Y, Z after O*)
 
-Shape53: shape=4  # Ponnuki.
+Shape53: shape=7  # Ponnuki.
   ? O ?
   O Y O
   ? * ?
   if stones(Y) == 1 and not dead(Y)
 
-Shape54: shape=3  # Block a push at the waist of our knight's move.
+Shape54: shape=6  # Block a push at the waist of our knight's move.
   O * ?
   ? X O
   if libs(O*) > 2
 
-Shape55: shape=2  # Atari on a stone that is held on two sides.
+Shape55: shape=5  # Atari on a stone that is held on two sides.
   ? O ?
   O Y *
   ? . ?
@@ -249,22 +279,6 @@ Shape60: shape=2  # Table shape.
   * . O
   . . O
   O ? ?
-
-Shape61: shape=1  # Knight's move over the opponent's stone.
-  . . * .
-  O . . .
-  ? . X ?
-
-Shape62: shape=2  # Take the point of the opponent's bulge.
-  X . ?
-  . * .
-  X O ?
-
-Shape64: shape=2  # The centre of three stones that are short of liberties.
-  . * .
-  . . .
-  Y X X
-  if libs(Y) < 6
 
 Shape65: shape=2  # Extend from a hane.
   . P *
@@ -303,6 +317,74 @@ Shape74: shape=-2  # Filling a point where the opponent cannot play.
   ? O ?
   if not safe(X*) and not captures(O*)
 
+Shape75: shape=7  # Answer an atari.
+  P *
+  if libs(P) == 1 and libs(O*) > 2
+
+Shape76: shape=3  # Answer an atari by connecting.
+  P * Q
+  if libs(P) == 1 and libs(Q) > 1 and libs(O*) > 2
+
+Shape77: shape=3  # Answer an atari at the cutting point.
+  X P
+  Q *
+  if libs(P) == 1 and libs(Q) > 1 and libs(O*) > 1
+
+Shape78: shape=3  # Capture the stone that has put ours in atari.
+  ? * ?
+  ? Y P
+  if libs(Y) == 1 and libs(P) == 1
+
+Shape79: shape=2  # Atari at the point that joins our stones.
+  O *
+  Y O
+  if libs(Y) == 2
+
+Shape80: shape=2  # Take a liberty from the cutting stone.
+  O * ?
+  ? Y P
+  if libs(Y) < 4 and libs(P) > 1
+
+Shape81: shape=2  # An atari keeps the initiative.
+  * Y
+  if libs(Y) == 2 and libs(O*) > 2
+
+Shape82: shape=1  # Hane against a string with no liberties to spare.
+  . *
+  P Y
+  if libs(Y) == 3 and libs(P) > 2
+
+Shape83: shape=2  # Push on before the opponent bends round our head.
+  X *
+  X P
+  if libs(P) < 4 and libs(O*) > 2
+
+Shape84: shape=2  # Turn where a hane would have been cut.
+  O *
+  P Y
+  if libs(Y) < 4
+
+Shape85: shape=5  # Block a stone that has come round our corner.
+  ? Y ?
+  P * ?
+  X ? ?
+  if stones(Y) == 1 and libs(O*) > 2
+
+Shape86: shape=5  # Cut and atari at once.
+  * Y
+  Z P
+  if libs(Y) == 2 and not same_string(Y, Z)
+
+Shape88: shape=3  # Capture several stones.
+  * Y
+  if libs(Y) == 1 and stones(Y) > 1
+
+Shape90: shape=-3  # Bumping with a string that has other ways to go.
+  ? X ?
+  . * P
+  ? . ?
+  if libs(P) > 4
+
 # ---- The first line ----
 
 Shape102: shape=-3  # Descending to the first line with nobody near.
@@ -329,12 +411,12 @@ Shape105: shape=-3  # Attaching underneath on the first line.
   -----
   if libs(X) > 2
 
-Shape106: shape=2  # Hane on the first line, the classic endgame move.
+Shape106: shape=1  # Hane on the first line, the classic endgame move.
   O X ?
   . * .
   -----
 
-Shape110: shape=4  # Block the hane on the first line.
+Shape110: shape=7  # Block the hane on the first line.
   . O X
   * X .
   -----
@@ -383,13 +465,13 @@ Shape122: shape=-2  # Crawling on the second line with a group that is safe.
   -----
   if not weak(O)
 
-Shape123: shape=2  # Hane on the second line.
+Shape123: shape=1  # Hane on the second line.
   O X ?
   . * .
   . . .
   -----
 
-Shape126: shape=4  # Block a crawl on the second line.
+Shape126: shape=2  # Block a crawl on the second line.
   ? O X ?
   . * X ?
   ? . . ?
@@ -401,21 +483,9 @@ Shape127: shape=3  # Block the hane on the second line.
   ? . . .
   -------
 
-Shape128: shape=4  # Connect after the hane on the second line has been blocked.
+Shape128: shape=7  # Connect after the hane on the second line has been blocked.
   O X ?
   * O X
-  . . .
-  -----
-
-Shape129: shape=2  # Descend to the second line beside the opponent.
-  X O ?
-  . * .
-  . . .
-  -----
-
-Shape130: shape=1  # The diagonal move on the second line that both sides want.
-  O . X
-  . * .
   . . .
   -----
 
@@ -447,14 +517,14 @@ Shape134: shape=-2  # Jumping along the second line with a group that is safe.
   -----
   if not weak(O) and not X_area(*)
 
-Shape135: shape=3  # Connect on the second line, where the cut would take a stone.
+Shape135: shape=6  # Connect on the second line, where the cut would take a stone.
   X O ?
   O * ?
   . . ?
   -----
   if safe(X*)
 
-Shape136: shape=3  # Catch a stone on the second line.
+Shape136: shape=6  # Catch a stone on the second line.
   ? O ?
   O Y *
   . . .
@@ -493,9 +563,21 @@ Shape141: shape=-2  # A diagonal move down into our own territory.
   -----
   if O_territory(*)
 
+Shape142: shape=-3  # Descending to the second line without touching the opponent can wait.
+  ? O ?
+  o * o
+  ? . ?
+  -----
+
+Shape143: shape=-3  # A second-line move diagonally under a stone lets it press down.
+  ? . X
+  o * o
+  ? . ?
+  -----
+
 # ---- The third and fourth lines ----
 
-Shape151: shape=2  # The two-point extension on the third line.
+Shape151: shape=1  # The two-point extension on the third line.
   . . . . .
   O . . * .
   . . . . .
@@ -532,22 +614,6 @@ Shape156: shape=-2  # Pushing on the fifth line hands over fourth-line territory
   . . .
   -----
   if not weak(O)
-
-Shape157: shape=1  # Knight's move down from the fourth line to the third.
-  . . . . .
-  O . . . .
-  . . * . .
-  . . . . .
-  . . . . .
-  ---------
-
-Shape158: shape=1  # Knight's move up from the third line to the fourth.
-  . . . .
-  . . * .
-  O . . .
-  . . . .
-  . . . .
-  -------
 
 Shape159: shape=-2  # A one-point extension into an open side is too narrow.
   . . . . .
@@ -602,10 +668,3 @@ Shape166: shape=1  # The three-three point takes the corner from the star point.
   | . . . .
   | . . . .
   +--------
-
-Shape168: shape=1  # The two-two point under our stone makes the corner alive.
-  | ? . O
-  | . * .
-  | . . .
-  +------
-  if weak(O)
