@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/life/owl/eye_scores.h"
+#include "engine/life/owl/goal.h"
+#include "engine/life/owl/predicates.h"
+#include "engine/life/owl/surroundings.h"
 #include "engine/records/dragon_data.h"
 #include "tests/life/owl_support.h"
 
@@ -105,6 +109,20 @@ TEST(Semeai, TacticalAnswerDoesNotStandInForTheRealOne) {
     examine_afresh();
     owl_analyze_semeai(WHITE_GROUP, BLACK_GROUP, SEMEAI_TACTICAL);
     EXPECT_EQ(outcome_of(owl_analyze_semeai(WHITE_GROUP, BLACK_GROUP)), LOSES);
+}
+
+TEST(Semeai, CountingOneSidesEyesLeavesTheOthersForItsPatterns) {
+    set_up_race({3, true}, {3, true}, 1);
+    examine_afresh();
+    owl_data& black = owl_setup_goal(BLACK_GROUP);
+    owl_data& white = owl_stack_slot(false);
+    owl_goal_from_dragons(WHITE_GROUP, NO_MOVE, white);
+    owl_escape_value_map(white);
+
+    owl_eye_and_lunch_scores(black, OWL_DEFENDER, {&white});
+    owl_eye_and_lunch_scores(white, OWL_ATTACKER, {&black});
+    current_owl_data = &black;
+    EXPECT_EQ(owl_max_eyes_at(at("H1")), 1);
 }
 
 TEST(Semeai, RevisesTheStatusesOfTheDragons) {
