@@ -200,7 +200,7 @@ int SemeaiMoves::semeai_rate_move(Point move, int raw_value) const {
 
     const DeeperReading deeper;
     const auto settled = std::ranges::count_if(targeted_worms_, [&](Point str) {
-        if (board[str] == EMPTY) return false;
+        if (board[str] == EMPTY) return true;  // Captured on the spot.
         return (board[str] == color ? attack(str) : find_defense(str)) == FAILS;
     });
     return raw_value + SETTLED_WORM_BONUS * static_cast<int>(settled) +
