@@ -40,9 +40,8 @@ private:
         if (code == FAILS) return;
 
         const bool conditional = match.pattern->has_class(CLASS_CONDITIONAL_THREAT) && listed == nullptr;
-        debug_print(DEBUG_ATARI_ATARI, "aa_attack pattern %s+%d%s found threat on %1m at %1m with code %d\n",
-                    match.pattern->name, match.transformation, conditional ? " (conditional)" : "", target,
-                    move, code);
+        trace("aa_attack pattern %s+%d%s found threat on %1m at %1m with code %d\n", match.pattern->name,
+              match.transformation, conditional ? " (conditional)" : "", target, move, code);
 
         Point& first_target = aa_conditional_threats_[move];
         if (!conditional) {
