@@ -35,35 +35,6 @@ struct cell {
     }
 };
 
-/// Fills in the vertices of a shape. This and the next return what is wrong, or null.
-const char* read_vertices(eye_shape& shape) {
-    std::vector<cell> points;
-    std::vector<cell> edges;
-    for (int row = 0; row < std::ssize(shape.drawing); ++row) {
-        for (int column = 0; column < std::ssize(shape.drawing[row]); ++column) {
-            const char ch = shape.drawing[row][column];
-            if (ch == '|' || ch == '-') edges.push_back({row, column});
-            if (ch == '|' || ch == '-' || ch == '+' || ch == ' ') continue;
-
-            const auto* symbol = std::ranges::find_if(
-                VERTEX_SYMBOLS, [ch](const vertex_symbol& s) { return ch == s.proper || ch == s.marginal; });
-            if (symbol == VERTEX_SYMBOLS.end()) return "unknown character in the drawing";
-            points.push_back({row, column});
-            shape.vertices.push_back({ch == symbol->marginal, ANYWHERE, symbol->flags, 0});
-        }
-    }
-    if (points.empty()) return "no drawing";
-    if (points.size() > MAX_EYE_GRAPH_SIZE) return "too many points";
-
-    for (std::size_t k = 0; k < points.size(); ++k) {
-        const auto sides = std::ranges::count_if(edges, [&](cell edge) { return edge.touches(points[k]); });
-        shape.vertices[k].edge = sides == 0 ? ANYWHERE : sides == 1 ? ON_EDGE : IN_CORNER;
-        for (std::size_t other = 0; other < points.size(); ++other)
-            if (points[k].touches(points[other])) shape.vertices[k].neighbors |= 1U << other;
-    }
-    return nullptr;
-}
-
 bool is_connected(const std::vector<eye_vertex>& vertices) {
     unsigned reached = 1;
     for (std::size_t round = 0; round < vertices.size(); ++round)
@@ -72,6 +43,7 @@ bool is_connected(const std::vector<eye_vertex>& vertices) {
     return reached + 1 == 1U << vertices.size();
 }
 
+/// What is wrong with a shape, or null.
 const char* find_fault(const eye_shape& shape, const eye_shape* previous) {
     const eye_census census = take_census(shape.vertices);
     const auto marks = [&](int flag) {
@@ -101,6 +73,39 @@ bool read_heading(const std::string& text, eye_shape& shape) {
 }
 
 }  // namespace
+
+const char* read_vertices(eye_shape& shape) {
+    std::vector<cell> points;
+    std::vector<cell> edges;
+    for (int row = 0; row < std::ssize(shape.drawing); ++row) {
+        for (int column = 0; column < std::ssize(shape.drawing[row]); ++column) {
+            const char ch = shape.drawing[row][column];
+            if (ch == '|' || ch == '-') edges.push_back({row, column});
+            if (ch == '|' || ch == '-' || ch == '+' || ch == ' ') continue;
+
+            const auto* symbol = std::ranges::find_if(
+                VERTEX_SYMBOLS, [ch](const vertex_symbol& s) { return ch == s.proper || ch == s.marginal; });
+            if (symbol == VERTEX_SYMBOLS.end()) return "unknown character in the drawing";
+            points.push_back({row, column});
+            shape.vertices.push_back({ch == symbol->marginal, ANYWHERE, symbol->flags, 0});
+        }
+    }
+    if (points.empty()) return "no drawing";
+    if (points.size() > MAX_EYE_GRAPH_SIZE) return "too many points";
+
+    for (std::size_t k = 0; k < points.size(); ++k) {
+        const auto sides = std::ranges::count_if(edges, [&](cell edge) { return edge.touches(points[k]); });
+        shape.vertices[k].edge = sides == 0 ? ANYWHERE : sides == 1 ? ON_EDGE : IN_CORNER;
+        for (std::size_t other = 0; other < points.size(); ++other)
+            if (points[k].touches(points[other])) shape.vertices[k].neighbors |= 1U << other;
+    }
+    return nullptr;
+}
+
+char symbol_of(const eye_vertex& vertex) {
+    const vertex_symbol& symbol = *std::ranges::find(VERTEX_SYMBOLS, vertex.flags, &vertex_symbol::flags);
+    return vertex.marginal ? symbol.marginal : symbol.proper;
+}
 
 eye_table_text read_eye_table(std::istream& input) {
     eye_table_text table;

@@ -24,4 +24,10 @@ struct eye_table_text {
 
 eye_table_text read_eye_table(std::istream& input);
 
+/// Fills in the vertices of a shape from its drawing. Returns what is wrong with it, or null.
+const char* read_vertices(eye_shape& shape);
+
+/// The sign that stands for a vertex in a drawing.
+char symbol_of(const eye_vertex& vertex);
+
 }  // namespace zorvik

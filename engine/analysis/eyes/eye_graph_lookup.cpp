@@ -41,6 +41,7 @@ bool fit_eye_graph(std::span<const eye_vertex> row, std::span<const eye_vertex> 
 }
 
 const eye_graph* find_eye_graph(std::span<const eye_vertex> space, VertexMap& map) {
+    if (eye_graph_observer != nullptr) eye_graph_observer(space);
     const eye_census census = take_census(space);
     const auto size_of = [](const eye_graph& row) { return row.census.esize; };
     for (const eye_graph& row : std::ranges::equal_range(eye_graph_database, census.esize, {}, size_of))

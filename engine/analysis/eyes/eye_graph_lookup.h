@@ -16,6 +16,9 @@ using VertexMap = std::array<int, MAX_EYE_GRAPH_SIZE>;
 /// first.
 bool fit_eye_graph(std::span<const eye_vertex> row, std::span<const eye_vertex> space, VertexMap& map);
 
+/// A tool that counts shapes can have itself told of every space that is looked up.
+inline void (*eye_graph_observer)(std::span<const eye_vertex> space) = nullptr;
+
 /// The first row of the table that fits `space`, or null.
 const eye_graph* find_eye_graph(std::span<const eye_vertex> space, VertexMap& map);
 
