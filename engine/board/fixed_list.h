@@ -56,6 +56,13 @@ public:
         items_[size_++] = value;
     }
 
+    /// Appends a value if `wanted`, without a branch for the processor to guess. There must be room either
+    /// way.
+    void push_if(bool wanted, const T& value) {
+        push_back(value);
+        size_ -= wanted ? 0 : 1;
+    }
+
     /// Appends a value unless it is listed already, and tells whether it did.
     bool push_unique(const T& value) {
         if (contains(value)) return false;

@@ -3,6 +3,7 @@
 #include "engine/board/hash.h"
 #include "engine/board/liberties.h"
 #include "engine/board/scoped_value.h"
+#include "engine/board/sides.h"
 
 namespace zorvik {
 namespace {
@@ -59,11 +60,11 @@ bool move_is_ko_capture(Point pos, Color color, Point* ko_pos) {
     CHECK_AT(ON_BOARD1(pos), pos);
     CHECK_AT(color == WHITE || color == BLACK, pos);
 
+    if ((sides_holding(pos, EMPTY) | sides_holding(pos, color)) != 0) return false;
+
     int captures = 0;
     Point captured = NO_MOVE;
-    for (Point neighbor : neighbors(pos)) {
-        if (board[neighbor] == GRAY) continue;
-        if (board[neighbor] != OTHER_COLOR(color)) return false;
+    for (Point neighbor : SidesOf(pos, sides_holding(pos, OTHER_COLOR(color)))) {
         if (string_at(neighbor).liberties != 1) continue;
         captures += string_at(neighbor).size;
         captured = neighbor;

@@ -4,6 +4,7 @@
 
 #include "engine/board/hash.h"
 #include "engine/board/scoped_value.h"
+#include "engine/board/sides.h"
 
 namespace zorvik {
 namespace {
@@ -107,6 +108,48 @@ int accuratelib_scan(Point pos, Color color, int maxlib, PointList* libs) {
     return liberties.count();
 }
 
+int shared_liberties(int s, int t) {
+    if (string_data[t].liberties < string_data[s].liberties) std::swap(s, t);
+    const auto is_shared = [t](Point lib) { return touches_record(lib, t); };
+    const string_record& fewer = string_data[s];
+    return static_cast<int>(fewer.lists_all_liberties()
+                                ? std::ranges::count_if(fewer.stored_liberties(), is_shared)
+                                : std::ranges::count_if(findlib(fewer.origin), is_shared));
+}
+
+/// The liberties of a move that joins no more than two strings, if it captures nothing.
+int liberties_by_joining(Point pos, Color color) {
+    const unsigned empty = sides_holding(pos, EMPTY);
+    unsigned friends = sides_holding(pos, color);
+    if (friends == 0) return count_sides(empty);
+
+    const int first = string_index[first_side(pos, friends)];
+    friends &= ~sides_in_record(pos, first);
+    unsigned counted = sides_touching_record(pos, first);
+    int inherited = string_data[first].liberties - 1;
+
+    if (friends != 0) {
+        const int second = string_index[first_side(pos, friends)];
+        if (friends != sides_in_record(pos, second)) return UNDECIDED;
+        counted |= sides_touching_record(pos, second);
+        inherited += string_data[second].liberties - shared_liberties(first, second);
+    }
+    return inherited + count_sides(empty & ~counted);
+}
+
+template <bool IgnoreCaptures>
+int quick_count(Point pos, Color color) {
+    int count = liberties_by_joining(pos, color);
+    if (IgnoreCaptures || count == UNDECIDED) return count;
+
+    for (Point prey : SidesOf(pos, sides_holding(pos, OTHER_COLOR(color)) & sides_with_liberties(pos, 1))) {
+        // A larger capture might open more than this one liberty.
+        if (string_at(prey).size > (has_neighbor_of_color(pos, color) ? 1 : 2)) return UNDECIDED;
+        ++count;
+    }
+    return count;
+}
+
 /// The last count of what a move would get. It answers for `hash` and any limit up to `limit`.
 struct liberty_cache_entry {
     hash_value hash;
@@ -128,7 +171,7 @@ int move_liberties(Point pos, Color color, int maxlib, PointList* libs) {
 
     if (libs == nullptr) {
         if (entry.hash == position_hash && entry.limit >= maxlib) return entry.result;
-        if (const int count = quick_liberty_count(pos, color, IgnoreCaptures); count != UNDECIDED) {
+        if (const int count = quick_count<IgnoreCaptures>(pos, color); count != UNDECIDED) {
             entry = {position_hash, EXACT, count};
             return count;
         }
@@ -168,7 +211,10 @@ bool is_second_order_liberty(Point pos, Point str) {
            });
 }
 
-int count_common_liberties(Point str1, Point str2) { return find_common_liberties(str1, str2).size(); }
+int count_common_liberties(Point str1, Point str2) {
+    check_two_strings(str1, str2);
+    return shared_liberties(string_index[str1], string_index[str2]);
+}
 
 PointList find_common_liberties(Point str1, Point str2, int maxlib) {
     auto [listed, touched] = by_liberties(str1, str2);
@@ -193,35 +239,7 @@ bool has_common_liberty(Point str1, Point str2, Point* lib) {
 int quick_liberty_count(Point pos, Color color, bool ignore_captures) {
     CHECK_AT(board[pos] == EMPTY, pos);
     CHECK_AT(IS_STONE(color), pos);
-
-    int first = NO_STRING;
-    int second = NO_STRING;
-    for (Point neighbor : neighbors(pos)) {
-        const int s = string_index[neighbor];
-        if (board[neighbor] != color || s == first || s == second) continue;
-        if (second != NO_STRING) return UNDECIDED;
-        (first == NO_STRING ? first : second) = s;
-    }
-    const auto is_liberty_of = [](Point lib, int s) { return s != NO_STRING && touches_record(lib, s); };
-
-    int count = 0;
-    for (Point neighbor : neighbors(pos)) {
-        if (board[neighbor] == EMPTY) {
-            if (!is_liberty_of(neighbor, first) && !is_liberty_of(neighbor, second)) ++count;
-        } else if (!ignore_captures && board[neighbor] == OTHER_COLOR(color) &&
-                   string_at(neighbor).liberties == 1) {
-            // A larger capture might open more than this one liberty.
-            if (string_at(neighbor).size > (first == NO_STRING ? 2 : 1)) return UNDECIDED;
-            ++count;
-        }
-    }
-
-    if (first != NO_STRING) count += string_data[first].liberties - 1;
-    if (second != NO_STRING) {
-        count += string_data[second].liberties -
-                 count_common_liberties(string_data[first].origin, string_data[second].origin);
-    }
-    return count;
+    return ignore_captures ? quick_count<true>(pos, color) : quick_count<false>(pos, color);
 }
 
 int approx_liberty_count(Point pos, Color color, int maxlib, PointList* libs) {
@@ -241,17 +259,17 @@ bool move_is_self_atari(Point pos, Color color) {
     CHECK_AT(board[pos] == EMPTY, pos);
     CHECK_AT(IS_STONE(color), pos);
 
-    int adjacent = 0;  // Empty neighbours.
-    int far = 0;       // The other liberties of friends that have two; they may coincide.
+    const int adjacent = count_sides(sides_holding(pos, EMPTY));
+    if (adjacent >= 2) return false;
+
+    int far = 0;  // The other liberties of friends that have two; they may coincide.
     int captures = 0;
     const StringStamp captured;
     for (Point neighbor : neighbors(pos)) {
-        if (board[neighbor] == EMPTY) {
-            ++adjacent;
-        } else if (board[neighbor] == color) {
+        if (board[neighbor] == color) {
             if (string_at(neighbor).liberties > 2) return false;
             if (string_at(neighbor).liberties == 2) ++far;
-        } else if (board[neighbor] != GRAY && string_at(neighbor).liberties == 1) {
+        } else if (board[neighbor] == OTHER_COLOR(color) && string_at(neighbor).liberties == 1) {
             if (captured.add(string_index[neighbor])) ++captures;
         }
     }

@@ -2,6 +2,7 @@
 
 #include "engine/board/hash.h"
 #include "engine/board/sgf_trace.h"
+#include "engine/board/sides.h"
 #include "engine/board/statistics.h"
 #include "engine/board/string_tables.h"
 #include "engine/board/undo_log.h"
@@ -73,15 +74,12 @@ bool is_legal(Point pos, Color color) {
 bool move_is_suicide(Point pos, Color color) {
     CHECK_AT(ON_BOARD1(pos), pos);
     CHECK_AT(board[pos] == EMPTY, pos);
-    for (Point neighbor : neighbors(pos)) {
-        if (board[neighbor] == EMPTY) return false;
-        if (board[neighbor] == GRAY) continue;
-        // The stone breathes through a friend that has another liberty, or by capturing an enemy that has
-        // none.
-        const bool in_atari = string_at(neighbor).liberties == 1;
-        if (in_atari != (board[neighbor] == color)) return false;
-    }
-    return true;
+    if (sides_holding(pos, EMPTY) != 0) return false;
+
+    // The stone breathes through a friend that has another liberty, or by capturing an enemy that has none.
+    const unsigned in_atari = sides_with_liberties(pos, 1);
+    return (sides_holding(pos, color) & ~in_atari) == 0 &&
+           (sides_holding(pos, OTHER_COLOR(color)) & in_atari) == 0;
 }
 
 bool trymove(Point pos, Color color, const char* message, Point /*str*/) {

@@ -1,6 +1,7 @@
 #include "engine/board/string_tables.h"
 
 #include "engine/board/hash.h"
+#include "engine/board/sides.h"
 #include "engine/board/undo_log.h"
 
 // A record that the present move has created needs no logging, since taking the move back frees it. Nor does
@@ -84,16 +85,17 @@ int start_string(Point pos) {
 }
 
 void create_new_string(Point pos) {
-    const Color other = OTHER_COLOR(board[pos]);
     const int s = start_string(pos);
-    const StringStamp linked;
+    string_record& string = string_data[s];
+    int liberties = 0;
     for (Point neighbor : neighbors(pos)) {
-        if (board[neighbor] == EMPTY) {
-            append_liberty(string_data[s], neighbor);
-        } else if (board[neighbor] == other && linked.add(string_index[neighbor])) {
-            link_neighbors(s, string_index[neighbor]);
-        }
+        string.liberty_list[liberties] = neighbor;
+        liberties += board[neighbor] == EMPTY;
     }
+    string.liberties = liberties;
+
+    for (int opponent : RecordsAround(pos, sides_holding(pos, OTHER_COLOR(string.color))))
+        link_neighbors(s, opponent);
 }
 
 void extend_string(Point pos, int s) {
@@ -106,9 +108,8 @@ void extend_string(Point pos, int s) {
     if (string.lists_all_liberties()) {
         // The new stone is not yet indexed, so a point that touches the string was a liberty before.
         remove_liberty(string, pos);
-        for (Point neighbor : neighbors(pos)) {
-            if (board[neighbor] == EMPTY && !touches_record(neighbor, s)) append_liberty(string, neighbor);
-        }
+        const unsigned fresh = sides_holding(pos, EMPTY) & ~sides_touching_record(pos, s);
+        for (Point lib : SidesOf(pos, fresh)) append_liberty(string, lib);
         string_index[pos] = s;
     } else {
         string_index[pos] = s;
@@ -116,8 +117,7 @@ void extend_string(Point pos, int s) {
     }
 
     change_stack.keep(string.neighbors);
-    for (Point neighbor : neighbors(pos)) {
-        if (board[neighbor] != OTHER_COLOR(string.color)) continue;
+    for (Point neighbor : SidesOf(pos, sides_holding(pos, OTHER_COLOR(string.color)))) {
         const std::span<const int> known = neighbor_records(s);
         if (std::ranges::find(known, string_index[neighbor]) == known.end())
             link_neighbors(s, string_index[neighbor]);
@@ -264,29 +264,22 @@ void place_stone_and_update(Point pos, Color color) {
     change_stack.keep(string_index[pos]);
     hash_toggle_stone(position_hash, pos, color);
 
-    const StringStamp met;
-    int friends = 0;
-    int last_friend = NO_STRING;
     int captured = 0;
-    for (Point neighbor : neighbors(pos)) {
-        const int s = string_index[neighbor];
-        if (s == NO_STRING || !met.add(s)) continue;
-        if (board[neighbor] == color) {
-            ++friends;
-            last_friend = s;
-        } else if (string_data[s].liberties > 1) {
+    for (int s : RecordsAround(pos, sides_holding(pos, OTHER_COLOR(color)))) {
+        if (string_data[s].liberties > 1) {
             remove_liberty(string_data[s], pos);
         } else {
             captured += remove_string(s);
         }
     }
 
+    const unsigned friends = sides_holding(pos, color);
     if (friends == 0) {
         create_new_string(pos);
         const string_record& stone = string_at(pos);
         if (captured == 1 && stone.liberties == 1) set_ko_point(stone.liberty_list[0]);
-    } else if (friends == 1) {
-        extend_string(pos, last_friend);
+    } else if (const int s = string_index[first_side(pos, friends)]; friends == sides_in_record(pos, s)) {
+        extend_string(pos, s);
     } else {
         merge_strings(pos);
     }

@@ -54,9 +54,11 @@ inline std::span<const int> neighbor_records(int s) {
     return {string_neighbors_list[s].data(), static_cast<std::size_t>(string_data[s].neighbors)};
 }
 
+/// All four sides are compared whatever the first holds: which of them matches cannot be predicted.
 inline bool touches_record(Point pos, int s) {
-    return string_index[pos + SOUTH] == s || string_index[pos + WEST] == s ||
-           string_index[pos + NORTH] == s || string_index[pos + EAST] == s;
+    int contacts = 0;
+    for (Point neighbor : neighbors(pos)) contacts += string_index[neighbor] == s;
+    return contacts != 0;
 }
 
 /// The stones of a string as a range, once round the ring from `first`.

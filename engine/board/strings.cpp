@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "engine/board/liberties.h"
+#include "engine/board/sides.h"
 
 namespace zorvik {
 namespace {
@@ -11,9 +12,8 @@ template <typename Predicate>
 PointList neighbor_strings_where(Point str, Predicate wanted) {
     CHECK_AT(IS_STONE(board[str]), str);
     PointList origins;
-    for (int s : neighbor_records(string_index[str])) {
-        if (wanted(string_data[s])) origins.push_back(string_data[s].origin);
-    }
+    for (int s : neighbor_records(string_index[str]))
+        origins.push_if(wanted(string_data[s]), string_data[s].origin);
     return origins;
 }
 
@@ -94,30 +94,24 @@ bool points_are_adjacent(Point a, Point b) {
 }
 
 move_neighborhood move_order_statistics(Point pos, Color color, Point str) {
-    move_neighborhood around;
-    const StringStamp threatened;
-    for (Point neighbor : neighbors(pos)) {
-        const int s = string_index[neighbor];
-        if (s == NO_STRING) {
-            ++(board[neighbor] == GRAY ? around.edges : around.empty);
-            continue;
-        }
+    const unsigned own = sides_holding(pos, color);
+    const unsigned opponent = sides_holding(pos, OTHER_COLOR(color));
+    move_neighborhood around = {.edges = count_sides(sides_holding(pos, GRAY)),
+                                .empty = count_sides(sides_holding(pos, EMPTY)),
+                                .own = count_sides(own),
+                                .opponent = count_sides(opponent),
+                                .in_string = count_sides(sides_in_record(pos, string_index[str]))};
 
-        const string_record& string = string_data[s];
-        if (s == string_index[str]) ++around.in_string;
-        if (string.color == color) {
-            ++around.own;
-            if (string.liberties == 1) around.saved += string.size;
-            continue;
-        }
-
-        ++around.opponent;
-        if (string.liberties == 1) {
-            around.captured += string.size;
-            around.saved += stones_relieved_by_capturing(s);
-        } else if (string.liberties == 2 && threatened.add(s)) {
-            around.threatened += string.size;
-        }
+    const unsigned in_atari = sides_with_liberties(pos, 1);
+    for (Point stone : SidesOf(pos, own & in_atari)) around.saved += string_at(stone).size;
+    for (Point stone : SidesOf(pos, opponent & in_atari)) {
+        around.captured += string_at(stone).size;
+        around.saved += stones_relieved_by_capturing(string_index[stone]);
+    }
+    for (unsigned weak = opponent & sides_with_liberties(pos, 2); weak != 0;) {
+        const int s = string_index[first_side(pos, weak)];
+        around.threatened += string_data[s].size;
+        weak &= ~sides_in_record(pos, s);
     }
     return around;
 }

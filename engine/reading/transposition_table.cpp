@@ -4,10 +4,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
-#include <memory>
 #include <utility>
 
 #include "engine/board/statistics.h"
+#include "port/memory.h"
 #include "port/streams.h"
 
 namespace zorvik {
@@ -41,7 +41,7 @@ static_assert(sizeof(tt_bucket) == 24);
 
 struct {
     std::uint32_t num_buckets = 0;
-    std::unique_ptr<tt_bucket[], decltype(&std::free)> buckets{nullptr, std::free};
+    TableMemory buckets;
     bool is_clean = true;
 } transposition_table;
 
@@ -64,7 +64,8 @@ hash_value tt_key(const tt_question& question) {
 }
 
 tt_bucket& bucket_of(hash_value key) {
-    return transposition_table.buckets[key.word(0) % transposition_table.num_buckets];
+    return static_cast<tt_bucket*>(
+        transposition_table.buckets.get())[key.word(0) % transposition_table.num_buckets];
 }
 
 bool is_stored_depth(int remaining_depth) {
@@ -97,7 +98,7 @@ void tt_init(double bytes) {
     const double wanted = bytes / sizeof(tt_bucket);
     auto& [num_buckets, buckets, is_clean] = transposition_table;
     num_buckets = wanted >= 1.0 ? static_cast<std::uint32_t>(std::min(wanted, MAX_BUCKETS)) : 1;
-    buckets.reset(static_cast<tt_bucket*>(std::calloc(num_buckets, sizeof(tt_bucket))));
+    buckets = allocate_table(num_buckets * sizeof(tt_bucket));
     is_clean = true;
     if (buckets == nullptr) {
         stream_fputs("Couldn't allocate memory for transposition table. \n", stdout);

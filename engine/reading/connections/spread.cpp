@@ -97,6 +97,7 @@ private:
         int least = UNREACHED * INDEXES;
         for (int k = conn.queue_start; k < conn.queue.size(); k++) {
             least = std::min(least, conn.distances[conn.queue[k]] * INDEXES + k);
+            if (least < (settled_distance + 1) * INDEXES) break;
         }
         const int nearest = least / INDEXES;
         if (nearest != UNREACHED) std::swap(conn.queue[conn.queue_start], conn.queue[least % INDEXES]);
@@ -114,6 +115,7 @@ private:
             if (conn.distances[reached] < nearest) nearest = bring_nearest_forward();
             drop_overtaken_steps();
         }
+        settled_distance = nearest;
         return nearest == UNREACHED ? NO_MOVE : conn.queue[conn.queue_start++];
     }
 
@@ -381,6 +383,7 @@ private:
     DelayedSteps delayed;
     Point from = NO_MOVE;  ///< The point being spread from, and its distance.
     int distance = 0;
+    int settled_distance = 0;  ///< That of the last point taken from the queue; none that waits is nearer.
 };
 
 }  // namespace
