@@ -2,7 +2,7 @@
 
 # Making a base.
 
-ED1: alive defend  # A weak group extends two spaces.
+ED1: alive defend shape=-2  # A weak group extends two spaces.
   o . . . .
   O . . * .
   ? . . . .
@@ -10,28 +10,21 @@ ED1: alive defend  # A weak group extends two spaces.
   ---------
   if weak(O)
 
-ED2: alive defend  # A weak group extends one space, where two do not fit.
+ED2: alive defend shape=-2  # A weak group extends one space, where two do not fit.
   O . * .
   ? . . .
   ? . . .
   -------
   if weak(O)
 
-ED3: alive defend  # A weak group slides for eye space.
+ED3: alive defend shape=-5  # A weak group slides for eye space.
   O . . .
   . . * .
   . . . .
   -------
   if weak(O)
 
-ED4: alive defend  # A weak group widens its base with a diagonal move.
-  O . .
-  . * .
-  . . .
-  -----
-  if weak(O)
-
-ED5: alive defend  # A weak group on the fourth line reaches for the edge.
+ED5: alive defend shape=-1  # A weak group on the fourth line reaches for the edge.
   O . . .
   . . . .
   . . * .
@@ -39,15 +32,7 @@ ED5: alive defend  # A weak group on the fourth line reaches for the edge.
   -------
   if weak(O)
 
-ED6: alive defend  # A weak group jumps down to the second line.
-  . O .
-  . . .
-  . * .
-  . . .
-  -----
-  if weak(O)
-
-ED7: alive defend  # A weak group descends for eye space.
+ED7: alive defend shape=-2  # A weak group descends for eye space.
   O X
   * .
   . .
@@ -68,7 +53,7 @@ ED9: alive defend  # A weak group crawls for life.
   -----
   if weak(O)
 
-ED10: alive defend  # A weak group jumps along the second line.
+ED10: alive defend shape=-4  # A weak group jumps along the second line.
   O . * .
   . . . .
   -------
@@ -88,7 +73,7 @@ ED12: alive defend  # A weak group attaches to settle itself.
   -------
   if weak(O) and not weak(X)
 
-ED13: alive defend  # A weak group attaches underneath.
+ED13: alive defend shape=-1  # A weak group attaches underneath.
   O . X .
   . . * .
   . . . .
@@ -104,7 +89,7 @@ ED14: alive defend  # A weak group jumps out from the third line.
   -----
   if weak(O)
 
-ED15: alive defend  # A weak group moves out diagonally.
+ED15: alive defend shape=-1  # A weak group moves out diagonally.
   . . * .
   ? O . X
   ? . . ?
@@ -112,7 +97,7 @@ ED15: alive defend  # A weak group moves out diagonally.
   -------
   if weak(O)
 
-ED16: alive defend  # A weak group makes eye shape under its jump.
+ED16: alive defend shape=-4  # A weak group makes eye shape under its jump.
   P . Q
   . * .
   . . .
@@ -127,7 +112,7 @@ ED17: alive defend  # A weak group takes root in the corner.
   +----------
   if weak(O)
 
-ED18: alive defend  # A weak group slides to the two-two point.
+ED18: alive defend shape=-4  # A weak group slides to the two-two point.
   | . . . O
   | . * . .
   | . . . .
@@ -143,7 +128,7 @@ ED19: alive defend  # Secure the corner against the slide.
 
 # Taking a base away.
 
-ED20: alive attack  # Close in on a weak group.
+ED20: alive attack shape=-2  # Close in on a weak group.
   ? . . . ?
   X . * . O
   ? . . . ?
@@ -167,7 +152,7 @@ ED22: X_alive attack  # One-space pincer on a weak stone.
   ---------
   if weak(X) and not X_moyo(*)
 
-ED23: X_alive attack  # Two-space pincer on a weak stone.
+ED23: X_alive attack shape=1  # Two-space pincer on a weak stone.
   . . . . . .
   X . . * . .
   . . . . . .
@@ -183,28 +168,21 @@ ED24: X_alive attack  # High pincer on a weak stone.
   ---------
   if weak(X) and O_area(*)
 
-ED25: alive attack  # Undermine a weak group with a diagonal move.
-  X . O
-  . * .
-  . . .
-  -----
-  if weak(X)
-
-ED26: alive attack  # Undermine a weak group with a knight's move.
+ED26: alive attack shape=-4  # Undermine a weak group with a knight's move.
   X . . O
   . * . .
   . . . .
   -------
   if weak(X)
 
-ED27: alive attack  # Descend to keep a weak group from sliding.
+ED27: alive attack shape=-5  # Descend to keep a weak group from sliding.
   X . O
   . . *
   . . .
   -----
   if weak(X)
 
-ED28: alive attack  # Slide under a weak group.
+ED28: alive attack shape=-3  # Slide under a weak group.
   ? X ? ?
   . . . O
   . * . .
@@ -212,14 +190,7 @@ ED28: alive attack  # Slide under a weak group.
   -------
   if weak(X)
 
-ED29: alive attack  # Descend beside a weak group.
-  X O
-  . *
-  . .
-  ---
-  if weak(X)
-
-ED30: alive attack  # Hane to narrow a weak group's base.
+ED30: alive attack shape=-2  # Hane to narrow a weak group's base.
   X O
   * .
   . .
@@ -233,14 +204,14 @@ ED31: alive attack  # Block a weak group's crawl.
   ---
   if weak(X)
 
-ED32: alive attack  # Push in under a weak group.
+ED32: alive attack shape=-2  # Push in under a weak group.
   ? X ?
   . * O
   . . .
   -----
   if weak(X)
 
-ED33: alive attack  # Kick a weak stone to make it heavy.
+ED33: alive attack shape=-1  # Kick a weak stone to make it heavy.
   . . O .
   X * . .
   . . . .
@@ -248,7 +219,7 @@ ED33: alive attack  # Kick a weak stone to make it heavy.
   -------
   if weak(X) and not weak(O)
 
-ED34: alive attack  # Press a weak stone down from the fourth line.
+ED34: alive attack shape=1  # Press a weak stone down from the fourth line.
   . * . O
   X . . .
   . . . .
@@ -265,7 +236,7 @@ ED35: alive attack  # Cap a weak stone on the third line.
   -----
   if weak(X) and O_area(*)
 
-ED36: alive attack  # Cover a weak stone with a knight's move.
+ED36: alive attack shape=-1  # Cover a weak stone with a knight's move.
   . * . .
   . . . O
   . X . .
@@ -274,32 +245,32 @@ ED36: alive attack  # Cover a weak stone with a knight's move.
   -------
   if weak(X)
 
-ED37: alive attack  # Hane on the first line against a weak group.
+ED37: alive attack shape=-1  # Hane on the first line against a weak group.
   X O
   * .
   ---
   if weak(X) and libs(O) > 2
 
-ED38: alive attack  # Jump towards a weak group on the second line.
+ED38: alive attack shape=-2  # Jump towards a weak group on the second line.
   X . * . O
   . . . . .
   ---------
   if weak(X)
 
-ED39: alive edge_followup  # Atari a second-line stone from the side: it cannot run.
+ED39: alive shape=3 edge_followup  # Atari a second-line stone from the side: it cannot run.
   . O
   * X
   . .
   ---
   if libs(X) == 2
 
-ED40: alive edge_followup shape=3  # Atari a first-line stone.
+ED40: alive shape=6 edge_followup reverse_followup=7  # Atari a first-line stone.
   . O
   * X
   ---
   if libs(X) == 2
 
-ED41: alive edge_followup shape=1  # Atari a third-line stone between two of one's own.
+ED41: alive shape=3 edge_followup  # Atari a third-line stone between two of one's own.
   . P
   * X
   . Q
@@ -309,7 +280,7 @@ ED41: alive edge_followup shape=1  # Atari a third-line stone between two of one
 
 # Fights in contact.
 
-ED50: alive defend attack  # In a crosscut, extend.
+ED50: alive attack defend  # In a crosscut, extend.
   Y P *
   Q Z .
   . . .
@@ -317,7 +288,7 @@ ED50: alive defend attack  # In a crosscut, extend.
   -----
   if libs(P) == 2 and libs(Z) > 1
 
-ED51: alive defend attack shape=1  # In a crosscut, atari towards the edge.
+ED51: alive attack defend shape=4  # In a crosscut, atari towards the edge.
   Y P .
   Q Z *
   . . .
@@ -325,7 +296,7 @@ ED51: alive defend attack shape=1  # In a crosscut, atari towards the edge.
   -----
   if libs(Z) == 2 and libs(P) > 1
 
-ED52: alive defend attack  # Crosscut on the third line.
+ED52: alive attack defend shape=3  # Crosscut on the third line.
   O Y .
   Z * .
   . . .
@@ -333,7 +304,7 @@ ED52: alive defend attack  # Crosscut on the third line.
   -----
   if not attack(* after O*) and libs(O) > 1 and libs(Z) <= 3
 
-ED53: alive defend attack  # Crosscut on the fourth line.
+ED53: alive attack defend  # Crosscut on the fourth line.
   Z * .
   O Y .
   . . .
@@ -348,7 +319,7 @@ ED54: alive attack  # Hane at the head of two stones on the second line.
   -----
   if libs(Y) <= 4
 
-ED55: alive defend attack  # Hane at the head of two stones on the fourth line.
+ED55: alive attack defend  # Hane at the head of two stones on the fourth line.
   X Y *
   O O .
   . . .
@@ -356,7 +327,7 @@ ED55: alive defend attack  # Hane at the head of two stones on the fourth line.
   -----
   if libs(Y) <= 4
 
-ED56: alive defend  # Extend before the hane at the head of two stones.
+ED56: alive defend shape=-2  # Extend before the hane at the head of two stones.
   X X .
   P O *
   . . .
@@ -364,7 +335,7 @@ ED56: alive defend  # Extend before the hane at the head of two stones.
   -----
   if libs(P) <= 4
 
-ED57: alive defend  # Extend before the hane from below.
+ED57: alive defend shape=2  # Extend before the hane from below.
   P O *
   X X .
   . . .
@@ -372,14 +343,14 @@ ED57: alive defend  # Extend before the hane from below.
   -----
   if libs(P) <= 4
 
-ED58: alive defend attack  # Connect the second-line cut to the outside.
-  o O * Y
-  ? X P .
-  . . . .
-  -------
+ED58: alive attack defend  # Connect the second-line cut to the outside.
+  o O * Y ?
+  ? ? X P .
+  . . . . .
+  ---------
   if libs(P) == 2
 
-ED59: alive defend attack shape=7  # Shut in the stone between two of one's own.
+ED59: alive attack defend shape=7 reverse_followup=10  # Shut in the stone between two of one's own.
   . O o ?
   . * Y x
   o x O x
@@ -387,7 +358,7 @@ ED59: alive defend attack shape=7  # Shut in the stone between two of one's own.
   -------
   if libs(Y) > 2
 
-ED60: alive defend attack shape=1  # Atari a stone that has pushed out of a tiger's mouth.
+ED60: alive attack defend shape=4  # Atari a stone that has pushed out of a tiger's mouth.
   ? O o ?
   . * Y O
   . X . X
@@ -395,7 +366,7 @@ ED60: alive defend attack shape=1  # Atari a stone that has pushed out of a tige
   -------
   if libs(Y) == 2
 
-ED61: alive defend attack shape=5  # Cut with atari on the fourth line.
+ED61: alive attack defend shape=6 reverse_followup=10  # Cut with atari on the fourth line.
   . * Y o
   . X P .
   . . . .
@@ -403,7 +374,7 @@ ED61: alive defend attack shape=5  # Cut with atari on the fourth line.
   -------
   if libs(Y) == 2
 
-ED62: alive defend attack shape=3  # Atari the cutting stone from outside.
+ED62: alive attack defend shape=5 reverse_followup=7  # Atari the cutting stone from outside.
   X O . ?
   O Y * x
   ? . . .
@@ -411,7 +382,7 @@ ED62: alive defend attack shape=3  # Atari the cutting stone from outside.
   -------
   if libs(Y) == 2
 
-ED63: alive defend attack shape=2  # Atari from below, driving towards the centre.
+ED63: alive attack defend shape=3 reverse_followup=4  # Atari from below, driving towards the centre.
   O O Y .
   o x * .
   . . . .
@@ -419,7 +390,7 @@ ED63: alive defend attack shape=2  # Atari from below, driving towards the centr
   -------
   if libs(Y) == 2
 
-ED64: alive defend attack shape=3  # Atari the cutting stone from above.
+ED64: alive attack defend shape=7 reverse_followup=7  # Atari the cutting stone from above.
   ? * ?
   O Y .
   . O X
@@ -427,14 +398,14 @@ ED64: alive defend attack shape=3  # Atari the cutting stone from above.
   -----
   if libs(Y) == 2
 
-ED65: alive defend attack shape=3  # Atari the stone that cut on the second line.
+ED65: alive attack defend shape=7 reverse_followup=7  # Atari the stone that cut on the second line.
   ? O X X
   ? * Y O
   . . . .
   -------
   if libs(Y) == 2
 
-ED66: alive defend attack shape=3  # Drive the cutting stone to the edge.
+ED66: alive attack defend shape=6 reverse_followup=7  # Drive the cutting stone to the edge.
   X P . ?
   O Y * .
   . . . .
@@ -442,7 +413,7 @@ ED66: alive defend attack shape=3  # Drive the cutting stone to the edge.
   if libs(Y) == 2
 
 ED67: alive defend  # Extend a stone that is threatened from two sides.
-  . X . .
+  . . X .
   . * P X
   . . . o
   . . . .
@@ -458,7 +429,7 @@ ED68: alive defend  # Extend from under the hane.
   -----
   if libs(P) == 2
 
-ED69: alive defend attack shape=3  # Cut over the hane.
+ED69: alive attack defend shape=6 reverse_followup=7  # Cut over the hane.
   . * X .
   o X P .
   ? . ? .
@@ -466,7 +437,7 @@ ED69: alive defend attack shape=3  # Cut over the hane.
   -------
   if libs(P) == 2
 
-ED70: alive defend attack shape=2  # Capture the cut in a net of two liberties.
+ED70: alive attack defend shape=6 reverse_followup=4  # Capture the cut in a net of two liberties.
   ? X X O
   ? O Y *
   . x o .
@@ -480,7 +451,7 @@ ED71: alive defend  # Connect the stone in the crosscut on the second line.
   -------
   if libs(P) == 2 and libs(Y) == 2
 
-ED72: alive defend attack  # Come out between two stones.
+ED72: alive attack defend shape=1  # Come out between two stones.
   X * Y
   ? O ?
   ? ? ?
@@ -488,7 +459,7 @@ ED72: alive defend attack  # Come out between two stones.
   -----
   if weak(O) and not same_dragon(X, Y)
 
-ED73: alive defend attack  # Break through to the side.
+ED73: alive attack defend  # Break through to the side.
   ? O ?
   X * Y
   . . .
@@ -496,74 +467,74 @@ ED73: alive defend attack  # Break through to the side.
   -----
   if weak(X) or weak(Y)
 
-ED74: alive defend attack shape=1  # Break through to the edge.
+ED74: alive attack defend shape=3  # Break through to the edge.
   ? O ?
   X * Y
   . . .
   -----
   if weak(X) or weak(Y)
 
-ED75: alive defend attack shape=7  # Hane under the cutting stones.
+ED75: alive attack defend shape=7 reverse_followup=10  # Hane under the cutting stones.
   ? X X ?
   O X O O
   . * . .
   . . . .
   -------
 
-ED76: alive defend attack shape=4  # Atari the cut from behind.
+ED76: alive attack defend shape=7 reverse_followup=7  # Atari the cut from behind.
   ? O X X ?
   * X O X .
   . . . . .
   ---------
 
-ED77: alive defend attack shape=4  # Extend from the first-line hane.
+ED77: alive attack defend shape=6 reverse_followup=7  # Extend from the first-line hane.
   ? . O ?
   * O X X
   . X . .
   -------
 
-ED78: alive defend shape=5  # Connect the first-line block.
+ED78: alive attack defend shape=7 reverse_followup=10  # Connect the first-line block.
   O . . .
   O * . .
   X O . .
   -------
 
-ED79: alive defend attack shape=6  # Block the stones that push out under the cut.
+ED79: alive attack defend shape=7 reverse_followup=10  # Block the stones that push out under the cut.
   . X O O
   . O X O
   . * X .
   . . . .
   -------
 
-ED80: alive defend attack shape=5  # Atari into the tiger's mouth.
+ED80: alive attack defend shape=7 reverse_followup=10  # Atari into the tiger's mouth.
   ? . O ?
   . * X O
   . X . X
   . . . .
   -------
 
-ED81: alive defend shape=6  # Cut to join the second-line stone.
+ED81: alive attack defend shape=7 reverse_followup=10  # Cut to join the second-line stone.
   ? . . ?
   O * X .
   . X O .
   . . . .
   -------
 
-ED82: alive defend attack shape=6  # Connect between a push and a peep.
+ED82: alive attack defend shape=7 reverse_followup=10  # Connect between a push and a peep.
   ? X ?
   O * O
   . X .
   . . .
   -----
 
-ED83: alive defend attack shape=4  # Connect the wedge on the second line.
+ED83: alive attack defend shape=7 reverse_followup=7  # Connect the wedge on the second line.
   . . O
   . * O
   X O X
   . . .
   -----
 
-ED84: alive defend attack shape=5  # Hane on top, with a tiger's mouth behind.
+ED84: alive attack defend shape=7 reverse_followup=10  # Hane on top, with a tiger's mouth behind.
   ? . . ?
   . * X .
   O . O X
@@ -571,7 +542,7 @@ ED84: alive defend attack shape=5  # Hane on top, with a tiger's mouth behind.
   . . . .
   -------
 
-ED85: alive defend attack shape=4  # Block under the cutting stone.
+ED85: alive attack defend shape=7 reverse_followup=7  # Block under the cutting stone.
   ? . ?
   . X O
   . O X
@@ -580,7 +551,7 @@ ED85: alive defend attack shape=4  # Block under the cutting stone.
   . . .
   -----
 
-ED86: alive defend attack shape=4  # Hane against the stone that came between two.
+ED86: alive attack defend shape=7 reverse_followup=7  # Hane against the stone that came between two.
   ? O ?
   X * .
   O . .
@@ -588,7 +559,7 @@ ED86: alive defend attack shape=4  # Hane against the stone that came between tw
   . . .
   -----
 
-ED87: alive defend shape=5  # Tiger's mouth against a stone that attached below.
+ED87: alive attack defend shape=7 reverse_followup=10  # Tiger's mouth against a stone that attached below.
   . . O
   . * X
   . O .
@@ -596,7 +567,7 @@ ED87: alive defend shape=5  # Tiger's mouth against a stone that attached below.
   . . .
   -----
 
-ED88: alive defend shape=4  # Connect through the opponent's diagonal.
+ED88: alive attack defend shape=7 reverse_followup=7  # Connect through the opponent's diagonal.
   ? . ?
   X * O
   O X .
@@ -604,21 +575,21 @@ ED88: alive defend shape=4  # Connect through the opponent's diagonal.
   . . .
   -----
 
-ED89: alive defend shape=4  # Extend from the atari on the third line.
+ED89: alive attack defend shape=7 reverse_followup=7  # Extend from the atari on the third line.
   ? . X ?
   . * O X
   . . . O
   . . . .
   -------
 
-ED90: alive defend attack shape=4  # Block against the tiger's mouth.
+ED90: alive attack defend shape=7 reverse_followup=7  # Block against the tiger's mouth.
   ? O X ?
   O X . .
   . * X .
   . . . .
   -------
 
-ED91: alive defend shape=4  # Connect the stone between two on the second line.
+ED91: alive attack defend shape=7 reverse_followup=7  # Connect the stone between two on the second line.
   ? . ?
   O * .
   X O X
@@ -627,7 +598,7 @@ ED91: alive defend shape=4  # Connect the stone between two on the second line.
 
 # Answers to an invasion or an approach.
 
-ED150: alive defend attack  # Attach on top of the stone that invaded a three-space extension.
+ED150: alive attack defend  # Attach on top of the stone that invaded a three-space extension.
   . . * . .
   P . X . Q
   . . . . .
@@ -635,21 +606,21 @@ ED150: alive defend attack  # Attach on top of the stone that invaded a three-sp
   ---------
   if not dead(X)
 
-ED151: alive defend attack  # Press the invader from the high side.
+ED151: alive attack defend  # Press the invader from the high side.
   P * . . .
   . . X . Q
   . . . . .
   . . . . .
   ---------
 
-ED152: alive defend attack shape=1  # Attach on top of the invader from the high side.
+ED152: alive attack defend shape=3  # Attach on top of the invader from the high side.
   P . * . .
   . . X . Q
   . . . . .
   . . . . .
   ---------
 
-ED153: alive defend attack  # Diagonal move that keeps the invader apart.
+ED153: alive attack defend  # Diagonal move that keeps the invader apart.
   . * . . .
   P . X . .
   . . . . .
@@ -657,15 +628,7 @@ ED153: alive defend attack  # Diagonal move that keeps the invader apart.
   ---------
   if weak(X)
 
-ED154: alive defend attack  # Iron pillar against the invader.
-  . P . . .
-  . * . X .
-  . . . . .
-  . . . . .
-  ---------
-  if weak(X)
-
-ED155: alive defend attack  # Jump out between two stones.
+ED155: alive attack defend  # Jump out between two stones.
   . . * . .
   . . . . .
   X . O . Y
@@ -673,14 +636,14 @@ ED155: alive defend attack  # Jump out between two stones.
   . . . . .
   ---------
 
-ED156: alive defend attack  # Move out diagonally between two stones.
+ED156: alive attack defend  # Move out diagonally between two stones.
   . . . * .
   X . O . Y
   . . . . .
   . . . . .
   ---------
 
-ED157: alive defend attack  # Jump out from a loose pincer.
+ED157: alive attack defend  # Jump out from a loose pincer.
   . . . * . .
   . . . . . .
   X . . O . Y
@@ -688,20 +651,20 @@ ED157: alive defend attack  # Jump out from a loose pincer.
   . . . . . .
   -----------
 
-ED158: alive defend shape=1  # Block the placement under a two-space extension.
+ED158: alive defend shape=2  # Block the placement under a two-space extension.
   P . . Q
   . * X .
   . . . .
   -------
 
-ED159: alive defend shape=3  # Push under the shoulder hit on a two-space extension.
+ED159: alive attack defend shape=7 reverse_followup=7  # Push under the shoulder hit on a two-space extension.
   . X . .
   P * . Q
   . . . .
   . . . .
   -------
 
-ED160: alive defend shape=1  # Cover the placement under a two-space extension.
+ED160: alive defend shape=5  # Cover the placement under a two-space extension.
   P . * Q
   . . X .
   . . . .
@@ -716,7 +679,7 @@ ED161: alive defend  # Jump up when the opponent closes in.
   ---------
   if weak(P)
 
-ED162: alive defend shape=2  # Stand up against the kick rather than descend.
+ED162: alive attack defend shape=6 reverse_followup=4  # Stand up against the kick rather than descend.
   . * . X
   . P X .
   . a . .
@@ -726,35 +689,35 @@ ED162: alive defend shape=2  # Stand up against the kick rather than descend.
 
 # The corner.
 
-ED200: alive defend attack shape=6  # Block the three-three invasion.
+ED200: alive attack defend shape=7 reverse_followup=10  # Block the three-three invasion.
   | . . . O .
   | . . X * .
   | . . . . .
   | . . . . .
   +----------
 
-ED201: alive defend attack  # Bend round the three-three invasion.
+ED201: alive attack defend shape=2  # Bend round the three-three invasion.
   | . . * O .
   | . . X O .
   | . . . . .
   | . . . . .
   +----------
 
-ED202: alive defend shape=2  # Push along under the star point.
+ED202: alive defend shape=7 reverse_followup=4  # Push along under the star point.
   | . . . X .
   | . . O * .
   | . . . . .
   | . . . . .
   +----------
 
-ED203: alive defend shape=4  # Crawl away from the block.
+ED203: alive attack defend shape=7 reverse_followup=7  # Crawl away from the block.
   | . . * X .
   | . . O X .
   | . . . . .
   | . . . . .
   +----------
 
-ED204: alive defend attack  # Take the three-three point against the slide.
+ED204: alive attack defend  # Take the three-three point against the slide.
   | . . . O . .
   | . . * . . .
   | . . . X . .
@@ -775,7 +738,7 @@ ED206: alive attack  # Jump in to the two-two point.
   +--------
   if weak(X)
 
-ED207: alive defend  # Make eye shape on the two-two point.
+ED207: alive defend shape=-3  # Make eye shape on the two-two point.
   | . . O .
   | . * . .
   | . . . .
@@ -784,7 +747,7 @@ ED207: alive defend  # Make eye shape on the two-two point.
 
 # The better of two moves.
 
-ED300: alive defend shape=1  # Connect solidly instead of descending.
+ED300: alive defend shape=4  # Connect solidly instead of descending.
   X P ?
   Q * .
   a . .
@@ -792,7 +755,7 @@ ED300: alive defend shape=1  # Connect solidly instead of descending.
   if libs(Q) == 2 and safe(X*) and attack(P after Oa X*)
   do replace(a)
 
-ED301: alive defend  # Give way where the block would be captured.
+ED301: alive defend shape=-3  # Give way where the block would be captured.
   ? P X ?
   * a Y ?
   . . . ?
@@ -808,7 +771,7 @@ ED302: alive defend  # Block on the second line rather than on the first.
   if libs(Y) > 1 and not attack(* after O*) and not attack(Y after Oa)
   do replace(a)
 
-ED303: alive attack  # Atari along the second line rather than from underneath.
+ED303: alive attack shape=2  # Atari along the second line rather than from underneath.
   ? O ?
   * Y O
   . a .
@@ -825,7 +788,7 @@ ED304: alive attack  # Drive the stone towards the edge, not out into the centre
   if libs(Y) == 2 and not defend(Y after O*) and defend(Y after Oa)
   do antisuji(a)
 
-ED305: alive defend shape=1  # Connect at the peep, not underneath it.
+ED305: alive defend shape=4  # Connect at the peep, not underneath it.
   . X .
   P * Q
   . a .
@@ -842,7 +805,7 @@ ED306: alive defend  # Crawl where the jump would be cut off.
   if weak(O) and disconnect(O, a after Oa)
   do replace(a)
 
-ED307: alive defend attack shape=3  # Block straight under the push.
+ED307: alive attack defend shape=7 reverse_followup=7  # Block straight under the push.
   P Y Q
   a * b
   . . .

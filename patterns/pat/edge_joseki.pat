@@ -3,7 +3,7 @@
 
 # Attachments and their answers.
 
-EJ1: less_urgent alive defend  # Hane against a lone stone attached underneath.
+EJ1: less_urgent alive attack defend  # Hane against a lone stone attached underneath.
   ? . . ?
   . . O .
   . * X .
@@ -12,7 +12,7 @@ EJ1: less_urgent alive defend  # Hane against a lone stone attached underneath.
   -------
   if libs(X) == 3
 
-EJ2: standard alive defend shape=7  # Hane against a lone stone attached on top.
+EJ2: standard alive attack defend shape=7  # Hane against a lone stone attached on top.
   ? . . . ?
   . . . . .
   . X * . .
@@ -21,7 +21,7 @@ EJ2: standard alive defend shape=7  # Hane against a lone stone attached on top.
   . . . . .
   ---------
 
-EJ3: less_urgent alive defend  # Hane over a lone stone attached from the side.
+EJ3: standard alive attack defend shape=7  # Hane over a lone stone attached from the side.
   ? . . . ?
   . . * . .
   . O X . .
@@ -29,7 +29,7 @@ EJ3: less_urgent alive defend  # Hane over a lone stone attached from the side.
   . . . . .
   ---------
 
-EJ4: less_urgent alive defend  # Draw back after the hane.
+EJ4: standard alive attack defend shape=7  # Draw back after the hane.
   . . . . . .
   . . . X . .
   . . * O X .
@@ -37,7 +37,7 @@ EJ4: less_urgent alive defend  # Draw back after the hane.
   . . . . . .
   -----------
 
-EJ5: standard alive defend shape=7  # Connect the hane when the opponent draws back.
+EJ5: standard alive attack defend shape=7  # Connect the hane when the opponent draws back.
   . . .
   . . .
   . . .
@@ -47,7 +47,7 @@ EJ5: standard alive defend shape=7  # Connect the hane when the opponent draws b
   . . .
   -----
 
-EJ6: territory alive defend shape=3  # Extend after attaching on top.
+EJ6: territory alive defend  # Extend after attaching on top.
   . . . . . .
   . . * O X .
   . . . X . .
@@ -55,7 +55,7 @@ EJ6: territory alive defend shape=3  # Extend after attaching on top.
   . . . . . .
   -----------
 
-EJ7: less_urgent alive defend  # Stand up against the kick.
+EJ7: less_urgent alive attack defend  # Stand up against the kick.
   . . . . .
   . * . X .
   . O X . .
@@ -63,7 +63,7 @@ EJ7: less_urgent alive defend  # Stand up against the kick.
   . . . . .
   ---------
 
-EJ8: minor alive defend  # Hane at the head of two stones in the open.
+EJ8: minor alive attack defend  # Hane at the head of two stones in the open.
   . . . . . .
   . . O O . .
   . * X X . .
@@ -71,7 +71,7 @@ EJ8: minor alive defend  # Hane at the head of two stones in the open.
   . . . . . .
   -----------
 
-EJ9: standard alive defend shape=7  # Answer the push on top by crawling.
+EJ9: standard alive attack defend shape=7  # Answer the push on top by crawling.
   . . . . . .
   . X X . . .
   . O * . . .
@@ -79,7 +79,7 @@ EJ9: standard alive defend shape=7  # Answer the push on top by crawling.
   . . . . . .
   -----------
 
-EJ10: minor alive defend  # Extend after the shoulder hit is pushed under.
+EJ10: minor alive attack defend  # Extend after the shoulder hit is pushed under.
   . . . . . .
   . . O * . .
   . X X . . .
@@ -87,7 +87,7 @@ EJ10: minor alive defend  # Extend after the shoulder hit is pushed under.
   . . . . . .
   -----------
 
-EJ11: minor alive defend  # Answer the shoulder hit by pushing along.
+EJ11: minor alive attack defend  # Answer the shoulder hit by pushing along.
   . . . . . . .
   . . X . . . .
   . O * . . . .
@@ -95,7 +95,7 @@ EJ11: minor alive defend  # Answer the shoulder hit by pushing along.
   . . . . . . .
   -------------
 
-EJ12: less_urgent alive defend  # Answer the shoulder hit by pushing up.
+EJ12: less_urgent alive attack defend  # Answer the shoulder hit by pushing up.
   . . . . . . .
   . * X . . . .
   . O . . . . .
@@ -103,7 +103,7 @@ EJ12: less_urgent alive defend  # Answer the shoulder hit by pushing up.
   . . . . . . .
   -------------
 
-EJ13: territory alive defend shape=3  # Crosscut? Extend.
+EJ13: territory alive defend  # Crosscut? Extend.
   . . . . . .
   . . Y P * .
   . . Q Z . .
@@ -120,7 +120,7 @@ EJ30: attack  # Bump to link both sides and split the opponent.
   -----------
   do connects(P, Q), separates(Y, Z), antisuji(a)
 
-EJ31: less_urgent alive defend  # Hane under a stone that attached on the fourth line.
+EJ31: standard alive attack defend shape=7  # Hane under a stone that attached on the fourth line.
   . . . ?
   . X O .
   . * . .
@@ -128,7 +128,7 @@ EJ31: less_urgent alive defend  # Hane under a stone that attached on the fourth
   . . . ?
   -------
 
-EJ32: less_urgent alive defend  # Push over a stone that came in under the shoulder.
+EJ32: less_urgent alive attack defend  # Push over a stone that came in under the shoulder.
   . . . . .
   . . * O .
   . . X . .
@@ -136,7 +136,7 @@ EJ32: less_urgent alive defend  # Push over a stone that came in under the shoul
   . . . . .
   ---------
 
-EJ33: less_urgent alive defend  # Block the hane with a tiger's mouth.
+EJ33: standard alive attack defend shape=7  # Block the hane with a tiger's mouth.
   . . X ?
   . X O .
   . * . O
@@ -144,7 +144,7 @@ EJ33: less_urgent alive defend  # Block the hane with a tiger's mouth.
   . . . ?
   -------
 
-EJ34: standard alive defend shape=7  # Hane again after attaching and being met by a hane.
+EJ34: standard alive attack defend shape=7  # Hane again after attaching and being met by a hane.
   ? . O . . ?
   . . . . . .
   . . O X . .
@@ -153,7 +153,7 @@ EJ34: standard alive defend shape=7  # Hane again after attaching and being met 
   . . . . . .
   -----------
 
-EJ35: standard alive defend shape=6  # Crawl on under the tiger's mouth.
+EJ35: standard alive attack defend shape=6  # Crawl on under the tiger's mouth.
   . . X . .
   X . X O .
   . * O . .
@@ -161,7 +161,7 @@ EJ35: standard alive defend shape=6  # Crawl on under the tiger's mouth.
   . . . . .
   ---------
 
-EJ36: standard alive defend shape=7  # Block the hane at the foot of the wall.
+EJ36: standard alive attack defend shape=7  # Block the hane at the foot of the wall.
   ? . O X ?
   . . O X .
   . * X . .
@@ -169,28 +169,28 @@ EJ36: standard alive defend shape=7  # Block the hane at the foot of the wall.
   . . . . .
   ---------
 
-EJ37: standard alive defend shape=6  # Connect against the peep beside a high stone.
+EJ37: standard alive attack defend shape=7  # Connect against the peep beside a high stone.
   ? . X . O ?
   . O * O . .
   . . . . . .
   . . . . . .
   -----------
 
-EJ38: standard alive defend shape=6  # Draw back under two stones, towards a friend.
+EJ38: standard alive attack defend shape=7  # Draw back under two stones, towards a friend.
   ? . X X . ?
   O . * O . .
   . . . . . .
   . . . . . .
   -----------
 
-EJ39: less_urgent alive defend  # Stand up against the kick on the second line.
+EJ39: standard alive attack defend shape=7  # Stand up against the kick on the second line.
   ? . X . . ?
   . * . . . .
   . O X . . .
   . . . . . .
   -----------
 
-EJ40: standard alive defend shape=6  # Connect when the peep touches a jump from the third line.
+EJ40: standard alive attack defend shape=7  # Connect when the peep touches a jump from the third line.
   . O . .
   . * X .
   . O . .
@@ -198,7 +198,7 @@ EJ40: standard alive defend shape=6  # Connect when the peep touches a jump from
   . . . .
   -------
 
-EJ41: standard alive defend shape=7  # Draw back after attaching on top.
+EJ41: standard alive attack defend shape=7  # Draw back after attaching on top.
   . . . . ?
   . * O X .
   O . X . ?
@@ -206,7 +206,7 @@ EJ41: standard alive defend shape=7  # Draw back after attaching on top.
   ? . . . ?
   ---------
 
-EJ42: standard alive defend shape=7  # Draw back to the approach stone after the hane.
+EJ42: standard alive attack defend shape=7  # Draw back to the approach stone after the hane.
   . . . .
   . X . .
   . O X .
@@ -216,7 +216,7 @@ EJ42: standard alive defend shape=7  # Draw back to the approach stone after the
   . . . .
   -------
 
-EJ43: less_urgent alive defend  # Push over the stone in front of one's diagonal move.
+EJ43: standard alive attack defend shape=7  # Push over the stone in front of one's diagonal move.
   . . . . .
   . . * O .
   . . X . O
@@ -224,7 +224,7 @@ EJ43: less_urgent alive defend  # Push over the stone in front of one's diagonal
   . . . . .
   ---------
 
-EJ44: less_urgent alive defend  # Extend out of the hane towards a friend.
+EJ44: less_urgent alive attack defend  # Extend out of the hane towards a friend.
   . . . O .
   . . * . .
   . . O X .
@@ -232,7 +232,7 @@ EJ44: less_urgent alive defend  # Extend out of the hane towards a friend.
   . . . . .
   ---------
 
-EJ45: less_urgent alive defend  # Hane on the open side of the attachment.
+EJ45: standard alive attack defend shape=6  # Hane on the open side of the attachment.
   . . . . ?
   . * X . X
   . . O . ?
@@ -240,7 +240,7 @@ EJ45: less_urgent alive defend  # Hane on the open side of the attachment.
   ? . . . ?
   ---------
 
-EJ46: less_urgent alive defend  # Hane out when the opponent leans on an approached stone.
+EJ46: standard alive attack defend shape=7  # Hane out when the opponent leans on an approached stone.
   ? . . . ?
   . * X . .
   . . O . X
@@ -248,7 +248,7 @@ EJ46: less_urgent alive defend  # Hane out when the opponent leans on an approac
   . . . . .
   ---------
 
-EJ47: standard alive defend shape=7  # Push up against the diagonal attachment.
+EJ47: standard alive attack defend shape=7  # Push up against the diagonal attachment.
   ? . O . ?
   . . . . .
   . . * X .
@@ -257,7 +257,7 @@ EJ47: standard alive defend shape=7  # Push up against the diagonal attachment.
   ? . . . ?
   ---------
 
-EJ48: less_urgent alive defend  # Hane on top of the stone that attached at a jump.
+EJ48: standard alive attack defend shape=7  # Hane on top of the stone that attached at a jump.
   . . O .
   . * . .
   . X O .
@@ -265,7 +265,7 @@ EJ48: less_urgent alive defend  # Hane on top of the stone that attached at a ju
   . . . .
   -------
 
-EJ49: less_urgent alive defend  # Connect on top of the opponent's hane.
+EJ49: standard alive attack defend shape=7  # Connect on top of the opponent's hane.
   . . . .
   X * O .
   O X . .
@@ -273,7 +273,7 @@ EJ49: less_urgent alive defend  # Connect on top of the opponent's hane.
   . . . .
   -------
 
-EJ50: standard alive defend shape=6  # Answer the shoulder hit at a fourth-line stone.
+EJ50: standard alive attack defend shape=7  # Answer the shoulder hit at a fourth-line stone.
   . . . . .
   . . X . .
   . O * . .
@@ -282,7 +282,7 @@ EJ50: standard alive defend shape=6  # Answer the shoulder hit at a fourth-line 
   . . . . .
   ---------
 
-EJ51: less_urgent alive defend  # Strengthen a fourth-line extension that is leant on.
+EJ51: standard alive attack defend shape=7  # Strengthen a fourth-line extension that is leant on.
   ? . . . ?
   . . . . .
   X . . . .
@@ -292,7 +292,7 @@ EJ51: less_urgent alive defend  # Strengthen a fourth-line extension that is lea
   . . . . .
   ---------
 
-EJ52: standard alive defend shape=7  # Push under the shoulder hit on a two-space extension.
+EJ52: standard alive attack defend shape=7  # Push under the shoulder hit on a two-space extension.
   ? . . . . ?
   . . X . . .
   . O * . O .
@@ -300,7 +300,7 @@ EJ52: standard alive defend shape=7  # Push under the shoulder hit on a two-spac
   . . . . . .
   -----------
 
-EJ53: less_urgent alive defend  # Crawl under the shoulder hit on a lone stone.
+EJ53: less_urgent alive attack defend  # Crawl under the shoulder hit on a lone stone.
   . . . . .
   . . . . .
   . X . . .
@@ -311,7 +311,7 @@ EJ53: less_urgent alive defend  # Crawl under the shoulder hit on a lone stone.
 
 # The corner, with the sides left open to any stones.
 
-EJ60: standard alive defend shape=6  # Block the three-three invasion.
+EJ60: standard alive attack defend shape=7  # Block the three-three invasion.
   | . . o . . .
   | . . . . . .
   | . . . O . .
@@ -320,7 +320,7 @@ EJ60: standard alive defend shape=6  # Block the three-three invasion.
   | . . . . . .
   +------------
 
-EJ61: standard alive defend shape=7  # Crawl away from the block.
+EJ61: standard alive attack defend shape=7  # Crawl away from the block.
   | . . . . . .
   | . . * X . .
   | . . O X . o
@@ -328,7 +328,7 @@ EJ61: standard alive defend shape=7  # Crawl away from the block.
   | . . . . . .
   +------------
 
-EJ62: territory alive defend shape=3  # Answer the slide on the three-three point.
+EJ62: territory alive attack defend shape=7  # Answer the slide on the three-three point.
   | . . . . . .
   | . . . O . .
   | . . * . . X
@@ -336,7 +336,7 @@ EJ62: territory alive defend shape=3  # Answer the slide on the three-three poin
   | . . . . . .
   +------------
 
-EJ63: standard alive defend shape=7  # Block the stone that attached under the star point.
+EJ63: standard alive attack defend shape=7  # Block the stone that attached under the star point.
   | . . o . . .
   | . . . . . .
   | . . . O . .
@@ -345,7 +345,7 @@ EJ63: standard alive defend shape=7  # Block the stone that attached under the s
   | . . . . . .
   +------------
 
-EJ64: standard alive defend shape=7  # Connect the hane in the corner.
+EJ64: standard alive attack defend shape=7  # Connect the hane in the corner.
   | . . o X . . .
   | . . O X . O .
   | . . * P X . .
@@ -353,7 +353,7 @@ EJ64: standard alive defend shape=7  # Connect the hane in the corner.
   +--------------
   if libs(P) == 2
 
-EJ65: less_urgent alive defend  # Hane underneath to link the corner with the side.
+EJ65: standard alive attack defend shape=7  # Hane underneath to link the corner with the side.
   | . . x . . .
   | . . . x . .
   | . . o X . .
@@ -362,7 +362,7 @@ EJ65: less_urgent alive defend  # Hane underneath to link the corner with the si
   | . . . . . .
   +------------
 
-EJ66: standard alive defend shape=7  # Connect the hane on the corner side.
+EJ66: standard alive attack defend shape=7  # Connect the hane on the corner side.
   | . . O .
   | . X . .
   | . P X X
@@ -372,7 +372,7 @@ EJ66: standard alive defend shape=7  # Connect the hane on the corner side.
   +--------
   if libs(P) == 2
 
-EJ67: standard alive defend shape=7  # Block the hane on the corner side.
+EJ67: standard alive attack defend shape=7  # Block the hane on the corner side.
   | . . X .
   | . X O o
   | . * . O
@@ -443,7 +443,7 @@ EJ86: less_urgent  # Extend after the solid connection.
 
 # Invasions.
 
-EJ90: X_alive invasion attack  # Invade a three-space extension in the middle.
+EJ90: invasion X_alive attack  # Invade a three-space extension in the middle.
   . . . . . . .
   . Y . * . Z .
   . . . . . . .
@@ -451,7 +451,7 @@ EJ90: X_alive invasion attack  # Invade a three-space extension in the middle.
   -------------
   if weak(Y) or weak(Z)
 
-EJ91: X_alive invasion attack  # Invade between a high and a low stone.
+EJ91: invasion X_alive attack  # Invade between a high and a low stone.
   . Y . . . . .
   . . . * . Z .
   . . . . . . .
@@ -459,14 +459,14 @@ EJ91: X_alive invasion attack  # Invade between a high and a low stone.
   -------------
   if not X_territory(*)
 
-EJ92: X_alive invasion  # Invade a wide extension, with room on both sides.
+EJ92: invasion X_alive  # Invade a wide extension, with room on both sides.
   . . . . . . . . .
   Y . . . * . . . Z
   . . . . . . . . .
   . . . . . . . . .
   -----------------
 
-EJ93: X_alive invasion  # Invade under the star point.
+EJ93: invasion X_alive  # Invade under the star point.
   | . . . . . .
   | . . . X . .
   | . . * . . .
@@ -477,21 +477,21 @@ EJ93: X_alive invasion  # Invade under the star point.
 
 # Pushing battles.
 
-EJ100: standard alive defend shape=7  # Jump ahead of the wall after crawling.
+EJ100: standard alive attack defend shape=7  # Jump ahead of the wall after crawling.
   . . . X X X O
   . . * . O O O
   . . . . . . .
   . . . . . . .
   -------------
 
-EJ101: standard alive defend shape=7  # Crawl once more from under two stones.
+EJ101: standard alive attack defend shape=6  # Crawl once more from under two stones.
   . . X X ?
   . * O . O
   . . . . ?
   . . . . ?
   ---------
 
-EJ102: less_urgent alive defend  # Keep ahead in a pushing battle on the fourth line.
+EJ102: less_urgent alive attack defend  # Keep ahead in a pushing battle on the fourth line.
   ? . . . . ?
   . . . . . ?
   O O * . . .
@@ -500,7 +500,7 @@ EJ102: less_urgent alive defend  # Keep ahead in a pushing battle on the fourth 
   ? . . . . ?
   -----------
 
-EJ103: less_urgent alive defend  # Keep ahead in a pushing battle on the third line.
+EJ103: less_urgent alive attack defend  # Keep ahead in a pushing battle on the third line.
   ? . . . . . ?
   . . . . . . .
   O O * . . . .
@@ -508,7 +508,7 @@ EJ103: less_urgent alive defend  # Keep ahead in a pushing battle on the third l
   . . . . . . .
   -------------
 
-EJ104: less_urgent alive defend  # Push on from underneath along the fourth line.
+EJ104: less_urgent alive attack defend  # Push on from underneath along the fourth line.
   . . . . .
   X X . . .
   O O * . .
@@ -517,7 +517,7 @@ EJ104: less_urgent alive defend  # Push on from underneath along the fourth line
   . . . . .
   ---------
 
-EJ105: minor alive defend  # Crawl up to the head of three stones.
+EJ105: less_urgent alive attack defend  # Crawl up to the head of three stones.
   ? . . . ?
   . X X X .
   . * O O .
@@ -525,7 +525,7 @@ EJ105: minor alive defend  # Crawl up to the head of three stones.
   . . . . .
   ---------
 
-EJ106: standard alive defend shape=7  # Hane at the head of the wall.
+EJ106: standard alive attack defend shape=7  # Hane at the head of the wall.
   ? . O . . ?
   . . . . . .
   . * X X X .
@@ -534,7 +534,7 @@ EJ106: standard alive defend shape=7  # Hane at the head of the wall.
   . . . . . .
   -----------
 
-EJ107: standard alive defend shape=7  # Push on when the opponent jumps ahead.
+EJ107: standard alive attack defend shape=7  # Push on when the opponent jumps ahead.
   . . . . .
   . * O O .
   X . X X .
@@ -542,7 +542,7 @@ EJ107: standard alive defend shape=7  # Push on when the opponent jumps ahead.
   . . . . .
   ---------
 
-EJ108: less_urgent alive defend  # Connect on top of two stones.
+EJ108: standard alive attack defend shape=7  # Connect on top of two stones.
   . . . . .
   . O * O .
   . X X . .
@@ -550,7 +550,7 @@ EJ108: less_urgent alive defend  # Connect on top of two stones.
   ? . . . ?
   ---------
 
-EJ109: less_urgent alive defend  # Turn over the stone that bent upwards.
+EJ109: standard alive attack defend shape=6  # Turn over the stone that bent upwards.
   . . . . .
   . O * . .
   . O X . .
@@ -558,7 +558,7 @@ EJ109: less_urgent alive defend  # Turn over the stone that bent upwards.
   . . . . .
   ---------
 
-EJ110: less_urgent alive defend  # Extend after the hane at the head of the wall.
+EJ110: less_urgent alive attack defend  # Extend after the hane at the head of the wall.
   . . . . .
   O . . . .
   X O * . .
@@ -567,7 +567,7 @@ EJ110: less_urgent alive defend  # Extend after the hane at the head of the wall
   . . . . .
   ---------
 
-EJ111: less_urgent alive defend  # Jump out from under the press.
+EJ111: less_urgent alive attack defend  # Jump out from under the press.
   ? . . . . . ?
   . . . . . . X
   . . . X X . .
@@ -576,7 +576,7 @@ EJ111: less_urgent alive defend  # Jump out from under the press.
   . . . . . . .
   -------------
 
-EJ112: less_urgent alive defend  # Stand up against two stones.
+EJ112: less_urgent alive attack defend  # Stand up against two stones.
   . . . . .
   . * . . .
   . O X X .
@@ -584,7 +584,7 @@ EJ112: less_urgent alive defend  # Stand up against two stones.
   . . . . .
   ---------
 
-EJ113: less_urgent alive defend  # Crosscut against the hane.
+EJ113: less_urgent alive attack defend  # Crosscut against the hane.
   . . . . . .
   . X * . . .
   . O X . . .
@@ -592,7 +592,7 @@ EJ113: less_urgent alive defend  # Crosscut against the hane.
   ? . . . . ?
   -----------
 
-EJ114: standard alive defend shape=7  # Block on the fourth line with a tiger's mouth.
+EJ114: standard alive attack defend shape=7  # Block on the fourth line with a tiger's mouth.
   . . X X
   . X O .
   . * . O
@@ -601,7 +601,7 @@ EJ114: standard alive defend shape=7  # Block on the fourth line with a tiger's 
   . . . .
   -------
 
-EJ115: standard alive defend shape=7  # Jump along the fourth line from a diagonal shape.
+EJ115: standard alive attack defend shape=7  # Jump along the fourth line from a diagonal shape.
   X X . . . . .
   O . . . . . .
   . O . * . . .
@@ -610,7 +610,7 @@ EJ115: standard alive defend shape=7  # Jump along the fourth line from a diagon
   . . . . . . .
   -------------
 
-EJ116: less_urgent alive defend  # Attach on top of the approach stone when capped.
+EJ116: standard alive attack defend shape=7  # Attach on top of the approach stone when capped.
   . . . . X .
   . . . . . .
   . * . O . .
@@ -619,7 +619,7 @@ EJ116: less_urgent alive defend  # Attach on top of the approach stone when capp
   . . . . . .
   -----------
 
-EJ117: less_urgent alive defend  # Jump away from a stone's cover.
+EJ117: standard alive attack defend shape=7  # Jump away from a stone's cover.
   ? . . . . ?
   X . X . . .
   . . . . . .
@@ -631,7 +631,7 @@ EJ117: less_urgent alive defend  # Jump away from a stone's cover.
 
 # Connections after an exchange.
 
-EJ130: standard alive defend shape=7  # Draw back from the hane towards a high stone.
+EJ130: standard alive attack defend shape=7  # Draw back from the hane towards a high stone.
   ? . . . . ?
   . X . O . ?
   X O * . . .
@@ -639,7 +639,7 @@ EJ130: standard alive defend shape=7  # Draw back from the hane towards a high s
   ? . . . . ?
   -----------
 
-EJ131: less_urgent alive defend  # Connect the block when it is peeped at.
+EJ131: standard alive attack defend shape=7  # Connect the block when it is peeped at.
   ? . . ?
   O . . .
   O * X .
@@ -647,7 +647,7 @@ EJ131: less_urgent alive defend  # Connect the block when it is peeped at.
   . . . .
   -------
 
-EJ132: standard alive defend shape=7  # Connect the stone that blocked.
+EJ132: standard alive attack defend shape=7  # Connect the stone that blocked.
   ? . . ?
   O * . .
   X O X .
@@ -655,21 +655,21 @@ EJ132: standard alive defend shape=7  # Connect the stone that blocked.
   . . . .
   -------
 
-EJ133: standard alive defend shape=7  # Connect under the opponent's jump.
+EJ133: standard alive attack defend shape=7  # Connect under the opponent's jump.
   ? X . X . ?
   . O * O X .
   . . . . . .
   . . . . . .
   -----------
 
-EJ134: territory alive defend shape=2  # Bump down between two low stones.
+EJ134: territory alive defend  # Bump down between two low stones.
   ? . O . O ?
   . X * . X .
   . . . . . .
   . . . . . .
   -----------
 
-EJ135: less_urgent alive defend  # Block the hane from one's one-space jump.
+EJ135: less_urgent alive attack defend  # Block the hane from one's one-space jump.
   . . . . . . .
   . X O . O . .
   . . X * . . .
@@ -677,7 +677,7 @@ EJ135: less_urgent alive defend  # Block the hane from one's one-space jump.
   . . . . . . .
   -------------
 
-EJ136: standard alive defend shape=6  # Cut with atari on the fourth line.
+EJ136: standard alive attack defend shape=7  # Cut with atari on the fourth line.
   ? . . ?
   . . . .
   . * X O
@@ -686,7 +686,7 @@ EJ136: standard alive defend shape=6  # Cut with atari on the fourth line.
   . . . .
   -------
 
-EJ137: standard alive defend shape=7  # Throw in the atari that spoils the tiger's mouth.
+EJ137: standard alive attack defend shape=7  # Throw in the atari that spoils the tiger's mouth.
   ? . . ?
   . . O O
   . * X O
@@ -694,14 +694,14 @@ EJ137: standard alive defend shape=7  # Throw in the atari that spoils the tiger
   . . . .
   -------
 
-EJ138: less_urgent alive defend  # Draw back from the attachment, under a friend.
+EJ138: standard alive attack defend shape=7  # Draw back from the attachment, under a friend.
   O . X . ?
   . * O X .
   . . . . ?
   . . . . ?
   ---------
 
-EJ139: territory alive defend shape=4  # Extend from the atari on the fourth line.
+EJ139: minor alive attack defend  # Extend from the atari on the fourth line.
   ? . X ?
   . * O X
   . . . O
@@ -711,7 +711,7 @@ EJ139: territory alive defend shape=4  # Extend from the atari on the fourth lin
 
 # The second line.
 
-EJ200: standard alive defend shape=7  # Block the hane under two stones.
+EJ200: standard alive attack defend shape=7  # Block the hane under two stones.
   . . . . .
   . O . . .
   X O . . .
@@ -719,7 +719,7 @@ EJ200: standard alive defend shape=7  # Block the hane under two stones.
   . . . . .
   ---------
 
-EJ201: standard alive defend shape=7  # Hane when the opponent bends round two stones.
+EJ201: standard alive attack defend shape=7  # Hane when the opponent bends round two stones.
   . . . . .
   . . X X .
   . X O O .
@@ -727,7 +727,7 @@ EJ201: standard alive defend shape=7  # Hane when the opponent bends round two s
   . . . . .
   ---------
 
-EJ202: standard alive defend shape=7  # Connect after the hane is blocked.
+EJ202: standard alive attack defend shape=7  # Connect after the hane is blocked.
   . . . . .
   . O X . .
   . O X . .
@@ -735,48 +735,48 @@ EJ202: standard alive defend shape=7  # Connect after the hane is blocked.
   . . . . .
   ---------
 
-EJ203: less_urgent alive defend  # Block a lone stone attached under the third line.
+EJ203: less_urgent alive attack defend  # Block a lone stone attached under the third line.
   . . . . .
   . . O . .
   . . X * .
   . . . . .
   ---------
 
-EJ204: less_urgent alive defend  # Hane under the attachment, backed by a jump.
+EJ204: less_urgent alive attack defend  # Hane under the attachment, backed by a jump.
   . . . . .
   . X O . O
   . * . . .
   . . . . .
   ---------
 
-EJ205: territory alive defend shape=3  # Draw back towards one's own stone.
+EJ205: territory alive attack defend shape=6  # Draw back towards one's own stone.
   . . . . . .
   O . X . . .
   . * O X . .
   . . . . . .
   -----------
 
-EJ206: standard alive defend shape=6  # Block the hane at the foot of two stones.
+EJ206: standard alive attack defend shape=7  # Block the hane at the foot of two stones.
   ? . O X ?
   . . O X .
   . * X . .
   . . . . .
   ---------
 
-EJ207: standard alive defend shape=7  # Block the hane although the opponent waits outside.
+EJ207: standard alive attack defend shape=7  # Block the hane although the opponent waits outside.
   ? X O . . . ?
   ? X O . X . ?
   . . X * . . .
   ? . . . . . ?
   -------------
 
-EJ208: less_urgent alive defend  # Block the stone that attached under an approached stone.
+EJ208: standard alive attack defend shape=6  # Block the stone that attached under an approached stone.
   ? . . O . X ?
   . . * X . . .
   . . . . . . .
   -------------
 
-EJ209: less_urgent alive defend  # Atari the stone that cut on the second line.
+EJ209: standard alive attack defend shape=7  # Atari the stone that cut on the second line.
   ? . . . . ?
   ? . . . . ?
   X O . . . ?
@@ -784,7 +784,7 @@ EJ209: less_urgent alive defend  # Atari the stone that cut on the second line.
   . . . . . ?
   -----------
 
-EJ210: standard alive defend shape=7  # Block in front of the tiger's mouth.
+EJ210: standard alive attack defend shape=7  # Block in front of the tiger's mouth.
   ? . . ?
   O O X ?
   O X . .
@@ -792,35 +792,35 @@ EJ210: standard alive defend shape=7  # Block in front of the tiger's mouth.
   . . . .
   -------
 
-EJ211: standard alive defend shape=7  # Crawl ahead while the opponent extends.
+EJ211: standard alive attack defend shape=7  # Crawl ahead while the opponent extends.
   ? . . . . X ?
   . . . X X O O
   . . . * O . .
   . . . . . . .
   -------------
 
-EJ212: standard alive defend shape=7  # Make a hanging connection for the sacrifice stone.
+EJ212: standard alive attack defend shape=7  # Make a hanging connection for the sacrifice stone.
   ? . X X . ?
   . . O X . O
   . * . O . .
   . . . . . .
   -----------
 
-EJ213: standard alive defend shape=6  # Hane twice against the stones that bent underneath.
+EJ213: standard alive attack defend shape=7  # Hane twice against the stones that bent underneath.
   . . . O O .
   . . O X X .
   . * X . . .
   . . . . . .
   -----------
 
-EJ214: standard alive defend shape=7  # Turn out along the second line.
+EJ214: standard alive attack defend shape=7  # Turn out along the second line.
   ? X . . . ?
   X O X . . ?
   X O * . . .
   . . . . . ?
   -----------
 
-EJ215: standard alive defend shape=7  # Hane in under the tiger's mouth.
+EJ215: standard alive attack defend shape=7  # Hane in under the tiger's mouth.
   ? . . . ?
   ? . O X ?
   . O X . X
@@ -828,34 +828,34 @@ EJ215: standard alive defend shape=7  # Hane in under the tiger's mouth.
   . . . . .
   ---------
 
-EJ216: standard alive defend shape=7  # Block two stones that crawl on the second line.
+EJ216: standard alive attack defend shape=7  # Block two stones that crawl on the second line.
   ? . . . ?
   . . O O .
   . * X X .
   . . . . .
   ---------
 
-EJ217: standard alive defend shape=7  # Connect under two stones that pushed along.
+EJ217: standard alive attack defend shape=7  # Connect under two stones that pushed along.
   . . . .
   O X X .
   . * O .
   . . . .
   -------
 
-EJ218: less_urgent alive defend  # Extend from the crosscut on the second line.
+EJ218: less_urgent alive attack defend  # Extend from the crosscut on the second line.
   . . X X O .
   . . * O X .
   . . . . . .
   -----------
 
-EJ219: standard alive defend shape=6  # Crawl under the stones that pushed out.
+EJ219: standard alive attack defend shape=7  # Crawl under the stones that pushed out.
   ? O . . . ?
   O X X . . ?
   . O * . . .
   . . . . . ?
   -----------
 
-EJ220: less_urgent alive defend  # Hane under the block, backed by a jump.
+EJ220: less_urgent alive attack defend  # Hane under the block, backed by a jump.
   . . X . .
   . X O . O
   . * . . .
@@ -868,7 +868,7 @@ EJ221: territory alive defend  # Link the attachment back to the side.
   . . . . . .
   -----------
 
-EJ222: less_urgent alive defend  # Descend after attaching beside a diagonal move.
+EJ222: standard alive attack defend shape=7  # Descend after attaching beside a diagonal move.
   . . . O . . .
   . X . . . . .
   . . X O . . .
@@ -878,7 +878,7 @@ EJ222: less_urgent alive defend  # Descend after attaching beside a diagonal mov
 
 # Peeps and pushes.
 
-EJ300: territory alive defend shape=4  # Connect against the peep at a third-line jump.
+EJ300: minor alive attack defend  # Connect against the peep at a third-line jump.
   . . . . .
   . . X . .
   . P * Q .
@@ -886,7 +886,7 @@ EJ300: territory alive defend shape=4  # Connect against the peep at a third-lin
   . . . . .
   ---------
 
-EJ301: less_urgent alive defend  # Connect against the peep under a fourth-line jump.
+EJ301: less_urgent alive attack defend  # Connect against the peep under a fourth-line jump.
   . . . . .
   . P * Q .
   . . X . .
@@ -894,7 +894,7 @@ EJ301: less_urgent alive defend  # Connect against the peep under a fourth-line 
   . . . . .
   ---------
 
-EJ302: standard alive defend shape=7  # Connect against the peep over a fourth-line jump.
+EJ302: standard alive attack defend shape=7  # Connect against the peep over a fourth-line jump.
   . . X . .
   . P * Q .
   . . . . .
@@ -902,7 +902,7 @@ EJ302: standard alive defend shape=7  # Connect against the peep over a fourth-l
   . . . . .
   ---------
 
-EJ303: minor alive defend  # Connect against the peep at a jump from the third line.
+EJ303: less_urgent alive attack defend  # Connect against the peep at a jump from the third line.
   . P . .
   X * . .
   . Q . .
@@ -910,7 +910,7 @@ EJ303: minor alive defend  # Connect against the peep at a jump from the third l
   . . . .
   -------
 
-EJ304: standard alive defend shape=6  # Block the push through a jump from the third line.
+EJ304: standard alive attack defend shape=7  # Block the push through a jump from the third line.
   . . P .
   . * Y X
   . . Q .
@@ -918,7 +918,7 @@ EJ304: standard alive defend shape=6  # Block the push through a jump from the t
   . . . .
   -------
 
-EJ305: less_urgent alive defend  # Block the push through a third-line jump.
+EJ305: less_urgent alive attack defend  # Block the push through a third-line jump.
   . . X . .
   . P X Q .
   . . * . .

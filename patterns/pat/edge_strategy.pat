@@ -10,7 +10,7 @@ ES1: alive defend shape=2  # Answer the peep with a tiger's mouth, for eye shape
   -----
   if weak(P) and not disconnect(P, Q after O*)
 
-ES2: alive attack shape=2  # Peep at the tiger's mouth before it becomes an eye.
+ES2: alive attack  # Peep at the tiger's mouth before it becomes an eye.
   ? Y ?
   Z . *
   ? W ?
@@ -18,14 +18,14 @@ ES2: alive attack shape=2  # Peep at the tiger's mouth before it becomes an eye.
   -----
   if weak(Y)
 
-ES3a: alive defend shape=1  # Give a two-space extension eyes while there is still time.
+ES3a: alive defend shape=-3  # Give a two-space extension eyes while there is still time.
   P . . Q
   . * . .
   . . . .
   -------
   if weak(P) and weakness(P) < 0.7
 
-ES4: alive attack shape=1  # Placement under a two-space extension that is hemmed in.
+ES4: alive attack shape=-3  # Placement under a two-space extension that is hemmed in.
   O . Y . . Z
   . . . * . .
   . . . . . .

@@ -13,7 +13,7 @@ EB5: territory alive  # Descend where the two walls meet.
   * .
   ---
 
-EB6: territory alive  # Block the hane or the crawl.
+EB6: territory alive shape=6  # Block the hane or the crawl.
   O ?
   * X
   ---
@@ -22,27 +22,21 @@ EB7: territory alive  # Fill the gap on the first line.
   O * X
   -----
 
-EB8: territory alive  # Crawl under the opponent.
+EB8: territory alive shape=2  # Crawl under the opponent.
   ? X ?
   O * .
   -----
 
-EB9: territory alive  # Connect behind the hane.
+EB9: territory alive shape=2  # Connect behind the hane.
   O X ?
   * O .
   -----
 
-EB10: territory alive sacrifice  # Hane that can be taken only in a ko or at a loss.
+EB10: territory sacrifice alive  # Hane that can be taken only in a ko or at a loss.
   O X x
   . * .
   -----
   if not attack(* after O*) == WIN
-
-EB11: territory alive  # Block in front of a crawling string, if the cut behind fails.
-  P X ?
-  a * X
-  -----
-  if not attack(* after O*) and libs(P) > 2
 
 EB12: territory alive  # Give way one step where the block would be cut off.
   ? O X ?
@@ -78,7 +72,7 @@ EB17: territory alive  # The small monkey jump.
   . . *
   -----
 
-EB18: territory alive shape=2  # Attach in front of the monkey jump.
+EB18: territory alive shape=4 reverse_followup=4  # Attach in front of the monkey jump.
   ? O ?
   . . .
   * X .
@@ -89,7 +83,7 @@ EB19: territory alive shape=1  # Stop the monkey jump from above.
   . X .
   -----
 
-EB20: territory alive  # Block under one's own stone.
+EB20: territory alive shape=4  # Block under one's own stone.
   ? O .
   X * .
   -----
@@ -107,7 +101,7 @@ EB22: territory alive  # Descend to keep the hane out.
   ---
   if not O_territory(*)
 
-EB23: territory alive  # Jump down to the edge.
+EB23: territory alive shape=-2  # Jump down to the edge.
   O X
   . .
   * .
@@ -119,50 +113,50 @@ EB24: territory alive  # Push on along the first line.
   O *
   ---
 
-EB25: territory alive reverse_followup=3 shape=7  # Answer the hane at once: the next move would walk in.
+EB25: territory alive shape=7 reverse_followup=10  # Answer the hane at once: the next move would walk in.
   . . P X x
   . * X . .
   ---------
   if libs(P) > 2
 
-EB26: territory alive reverse_followup=3 shape=7  # Stop the crawl where the own wall ends.
+EB26: territory alive shape=7 reverse_followup=10  # Stop the crawl where the own wall ends.
   o . P ? X
   . * X X .
   ---------
   if libs(P) > 2
 
-EB27: territory alive reverse_followup=3 shape=5  # Stop two crawling stones in front of the territory.
+EB27: territory alive shape=7 reverse_followup=10  # Stop two crawling stones in front of the territory.
   O ? ? ?
   . o O ?
   . * X X
   -------
 
-EB28: territory alive reverse_followup=2 shape=4  # Block a stone that has crept under the wall.
+EB28: territory alive shape=7 reverse_followup=7  # Block a stone that has crept under the wall.
   ? O ? ?
   X O . .
   x X * .
   -------
 
-EB29: territory alive shape=3  # Cross under the stone that pushed down.
+EB29: territory alive shape=6 reverse_followup=7  # Cross under the stone that pushed down.
   ? X o ?
   . P Y Q
   . . * .
   -------
   if libs(P) > 1 and libs(Q) > 1 and not attack(* after O*)
 
-EB30: territory alive shape=2  # Link up along the edge.
+EB30: territory alive shape=3 reverse_followup=4  # Link up along the edge.
   O Y O
   o * o
   -----
   if libs(Y) > 1
 
-EB31: territory alive shape=1  # Atari from underneath.
+EB31: territory alive shape=6  # Atari from underneath.
   o O Y . X
   . o * x .
   ---------
   if libs(Y) == 2
 
-EB32: territory alive shape=4  # Block the hane with a tiger's mouth.
+EB32: territory alive shape=5 reverse_followup=7  # Block the hane with a tiger's mouth.
   O . O
   X * o
   -----
@@ -192,12 +186,12 @@ EB36: territory alive  # Hanging connection behind the hane.
   -----
   if prevents(O*, a)
 
-EB37: territory alive shape=1  # Push under a single stone.
+EB37: territory alive shape=5  # Push under a single stone.
   o X x
   ? * O
   -----
 
-EB38: territory alive  # Hane at the corner.
+EB38: territory alive shape=3  # Hane at the corner.
   | x Y P
   | . * .
   +------
@@ -208,24 +202,24 @@ EB39: territory alive  # Descend into the corner.
   | * .
   +----
 
-EB40: territory alive shape=4  # Block under a solid corner of the wall.
+EB40: territory alive shape=7 reverse_followup=7  # Block under a solid corner of the wall.
   ? O ?
   . O O
   . * X
   -----
 
-EB41: territory alive shape=2  # Hane in under the tiger's mouth.
+EB41: territory alive shape=7 reverse_followup=4  # Hane in under the tiger's mouth.
   ? O X .
   O X . X
   . * . .
   -------
 
-EB42: territory alive shape=3  # Connect against the first-line hane.
+EB42: territory alive shape=6 reverse_followup=4  # Connect against the first-line hane.
   ? O X X
   O * X .
   -------
 
-EB43: territory alive shape=3  # Connect along the edge under two stones.
+EB43: territory alive shape=6 reverse_followup=7  # Connect along the edge under two stones.
   ? X X ?
   O * O .
   -------
@@ -238,13 +232,13 @@ EB100: territory alive  # Block the second line.
   . .
   ---
 
-EB101: territory alive defend  # Block beside a wall that has reached the second line.
+EB101: territory alive defend shape=-2  # Block beside a wall that has reached the second line.
   O X ?
   * X ?
   . . .
   -----
 
-EB102: territory alive  # Descend beside the opponent's stone.
+EB102: territory alive shape=-4  # Descend beside the opponent's stone.
   O X
   * .
   . .
@@ -262,7 +256,7 @@ EB104: territory alive  # Crawl.
   . . .
   -----
 
-EB105: territory alive  # Bump against the opponent's stone.
+EB105: territory alive shape=1  # Bump against the opponent's stone.
   O * X
   . . .
   -----
@@ -279,7 +273,7 @@ EB107: territory alive  # Hanging connection, facing the side.
   . . .
   -----
 
-EB108: territory alive  # Block under one's own stone, whatever stands on the edge.
+EB108: territory alive shape=-1  # Block under one's own stone, whatever stands on the edge.
   ? O ?
   X * .
   ? ? ?
@@ -296,18 +290,13 @@ EB110: territory alive  # Extend over a first-line stone.
   X .
   ---
 
-EB111: territory alive  # Turn over a first-line stone.
-  . * O
-  . X O
-  -----
-
-EB112: territory alive  # Come up from the first line.
+EB112: territory alive shape=-1  # Come up from the first line.
   ? X ?
   . * .
   O . .
   -----
 
-EB113: territory alive  # Clamp.
+EB113: territory alive shape=-2  # Clamp.
   O X *
   . . .
   -----
@@ -318,7 +307,7 @@ EB114: territory alive  # Push up between two stones.
   ? O ?
   -----
 
-EB115: territory alive shape=2  # Push down between two stones.
+EB115: territory alive shape=6 reverse_followup=4  # Push down between two stones.
   ? O ?
   X * X
   . . .
@@ -330,12 +319,12 @@ EB116: territory alive  # Extend away from the contact.
   . . .
   -----
 
-EB117: territory alive  # Draw back along the second line.
+EB117: territory alive shape=-6  # Draw back along the second line.
   X O *
   . . .
   -----
 
-EB118: territory alive  # Diagonal move under the opponent's stone.
+EB118: territory alive shape=-5  # Diagonal move under the opponent's stone.
   O . X
   . * .
   . . .
@@ -347,28 +336,30 @@ EB119: territory alive  # Attach underneath.
   . . .
   -----
 
-EB120: territory alive defend shape=3  # Block the push through a one-space jump.
+EB120: territory alive attack defend shape=7 reverse_followup=4  # Block the push through a one-space jump.
   O Y P
   o * .
   . . .
   -----
   if libs(Y) > 1 and libs(P) > 1
 
-EB121: territory alive defend reverse_followup=4 shape=3  # Block the hane under a solid wall.
+EB121: territory alive attack defend shape=3 reverse_followup=7  # Block the hane under a solid wall.
   ? O . ?
   X O . ?
   . X * .
   . . . .
   -------
 
-EB122: territory alive defend reverse_followup=3 shape=5  # Block the hane where a stone guards the cut.
+# Block the hane where a stone guards the cut.
+EB122: territory alive attack defend shape=7 reverse_followup=10
   ? o O ?
   X O . .
   o X * .
   . . . .
   -------
 
-EB123: territory alive defend shape=6  # Hane under the head of the opponent's stones.
+# Hane under the head of the opponent's stones.
+EB123: territory alive attack defend shape=7 reverse_followup=10
   . . X X
   . X P O
   . * . .
@@ -376,14 +367,16 @@ EB123: territory alive defend shape=6  # Hane under the head of the opponent's s
   -------
   if libs(P) > 2
 
-EB124: territory alive defend reverse_followup=3 shape=6  # Join the crawling stones to the third line.
+# Join the crawling stones to the third line.
+EB124: territory alive attack defend shape=7 reverse_followup=10
   ? x Y P
   O O * .
   . . . .
   -------
   if libs(Y) > 2 and libs(P) > 2
 
-EB125: territory alive defend shape=6  # Hane under the stone that pushed between two.
+# Hane under the stone that pushed between two.
+EB125: territory alive attack defend shape=7 reverse_followup=10
   ? X . x
   o O X O
   . . * .
@@ -391,13 +384,14 @@ EB125: territory alive defend shape=6  # Hane under the stone that pushed betwee
   -------
 
 # Block a second-line stone that has come from the side.
-EB126: territory alive defend reverse_followup=3 shape=1
+EB126: territory alive defend shape=6 reverse_followup=3
   o . O x X
   . . * X o
   . . . . .
   ---------
 
-EB127: territory alive defend shape=5  # Hane under the approach stone after the attachment.
+# Hane under the approach stone after the attachment.
+EB127: territory alive attack defend shape=6 reverse_followup=10
   ? . . . O
   . X P . o
   . * . . .
@@ -405,48 +399,42 @@ EB127: territory alive defend shape=5  # Hane under the approach stone after the
   ---------
   if libs(P) > 2
 
-EB128: territory alive defend shape=3  # Crawl out from under two stones.
+EB128: territory alive attack defend shape=7 reverse_followup=7  # Crawl out from under two stones.
   . o O ?
   o X X ?
   . * O ?
   . . . .
   -------
 
-EB129: territory alive defend reverse_followup=2 shape=5  # Connect against the peep from underneath.
+EB129: territory alive attack defend shape=7 reverse_followup=10  # Connect against the peep from underneath.
   o O Y ?
   X * O ?
   . . . .
   -------
   if libs(Y) > 2
 
-EB130: territory alive defend shape=4  # Draw back from the hane to the third-line stone.
+# Draw back from the hane to the third-line stone.
+EB130: territory alive attack defend shape=7 reverse_followup=10
   x Y P
   O * .
   . . .
   -----
   if libs(Y) > 2 and libs(P) > 2
 
-EB131: territory alive defend reverse_followup=3 shape=2  # Draw back after attaching underneath.
+EB131: territory alive attack defend shape=6 reverse_followup=4  # Draw back after attaching underneath.
   o . X X o
   . . * O .
   . . . . .
   ---------
 
-EB132: territory alive defend shape=4  # Connect the stone that was blocked.
+EB132: territory alive attack defend shape=7 reverse_followup=7  # Connect the stone that was blocked.
   ? O X .
   o O X .
   . * O X
   . . . .
   -------
 
-EB133: territory alive reverse_followup=3  # Connect behind the block on the first line.
-  x O ?
-  . * O
-  . O X
-  -----
-  if safe(X*)
-
-EB134: territory alive defend reverse_followup=3 shape=6  # Block beneath a diagonal shape.
+EB134: territory alive attack defend shape=7 reverse_followup=10  # Block beneath a diagonal shape.
   ? O . ?
   o . O x
   . * X .
@@ -459,39 +447,39 @@ EB135: territory alive reverse_followup=2  # Stop two crawling stones.
   . . .
   -----
 
-EB136: territory alive shape=3  # Block the hane under two stones.
+EB136: territory alive shape=4 reverse_followup=4  # Block the hane under two stones.
   X O O o
   o X * .
   . . . .
   -------
 
-EB137: territory alive defend shape=3  # Block a stone attached underneath.
+EB137: territory alive attack defend shape=3 reverse_followup=7  # Block a stone attached underneath.
   x P . ?
   . Y * .
   . . . .
   -------
   if libs(P) > 2 and libs(Y) > 2
 
-EB138: territory alive defend shape=1  # Block towards one's own one-space jump.
+EB138: territory alive defend shape=2  # Block towards one's own one-space jump.
   ? O . o
   ? X * .
   . . . .
   -------
 
-EB139: territory alive shape=3  # Cut the hane off from the outside.
+EB139: territory alive shape=6 reverse_followup=4  # Cut the hane off from the outside.
   O X O x
   . Y * .
   . . . .
   -------
   if libs(Y) > 1
 
-EB140: territory alive shape=2  # Turn under the opponent's wall.
+EB140: territory alive shape=3 reverse_followup=4  # Turn under the opponent's wall.
   X O X .
   x O * .
   . . . .
   -------
 
-EB141: territory alive shape=6  # Hane under a stone that leans on the wall.
+EB141: territory alive shape=7 reverse_followup=10  # Hane under a stone that leans on the wall.
   . X ? ?
   . . . .
   . X P .
@@ -508,26 +496,26 @@ EB142: territory alive  # Connect the hane solidly.
   -----
   if libs(P) > 1
 
-EB143: territory alive shape=1  # Crawl on under the opponent's wall.
+EB143: territory alive shape=6  # Crawl on under the opponent's wall.
   o X X
   ? * O
   . . .
   -----
 
-EB144: territory alive shape=1  # Extend a second-line stone that is short of liberties.
+EB144: territory alive shape=3  # Extend a second-line stone that is short of liberties.
   ? o X
   . * P
   . . .
   -----
   if libs(P) == 2
 
-EB145: territory alive  # Block from the open side.
+EB145: territory alive shape=1  # Block from the open side.
   o . O
   ? * X
   . . .
   -----
 
-EB146: territory alive shape=2  # Descend with a stone that is short of liberties.
+EB146: territory alive shape=5 reverse_followup=4  # Descend with a stone that is short of liberties.
   x ? O
   X P x
   . * x
@@ -535,72 +523,72 @@ EB146: territory alive shape=2  # Descend with a stone that is short of libertie
   -----
   if libs(P) == 2
 
-EB147: territory alive shape=2  # Hane underneath, towards a friend.
+EB147: territory alive shape=6 reverse_followup=4  # Hane underneath, towards a friend.
   o P Y . O
   . . * . ?
   . . . . .
   ---------
   if libs(P) > 2 and libs(Y) > 2
 
-EB148: territory alive shape=3  # Push through beside the hane.
+EB148: territory alive shape=6 reverse_followup=7  # Push through beside the hane.
   ? O ?
   X O X
   ? * X
   . . .
   -----
 
-EB149: territory alive shape=1  # Draw back from under a third-line stone.
+EB149: territory alive shape=3  # Draw back from under a third-line stone.
   . . Y ?
   x * O .
   . . . .
   -------
   if libs(Y) > 2
 
-EB150: territory alive shape=2  # Link up under the opponent's stone.
+EB150: territory alive shape=3 reverse_followup=4  # Link up under the opponent's stone.
   O o X .
   ? . * O
   . . . .
   -------
 
-EB151: territory alive shape=5  # Turn under the stone that pushed through.
+EB151: territory alive shape=7 reverse_followup=10  # Turn under the stone that pushed through.
   ? X ?
   O X O
   O * ?
   o o o
   -----
 
-EB152: territory alive  # Hane, whatever stands beside it.
+EB152: territory alive shape=-3  # Hane, whatever stands beside it.
   . X O
   ? * ?
   . . .
   -----
 
-EB153: territory alive  # Clamp down on a first-line stone.
+EB153: territory alive shape=2  # Clamp down on a first-line stone.
   ? * ?
   ? X ?
   -----
   if O_moyo(*)
 
-EB154: territory alive  # Descend against the hane.
+EB154: territory alive shape=1  # Descend against the hane.
   x O X ?
   . * o X
   . . . o
   -------
 
-EB155: territory alive  # Diagonal attachment that stops the slide.
+EB155: territory alive shape=1  # Diagonal attachment that stops the slide.
   . . O
   X * o
   . . .
   -----
 
-EB156: territory alive shape=1  # Hanging connection for a short-winded stone.
+EB156: territory alive shape=3  # Hanging connection for a short-winded stone.
   X P . o
   O . * .
   . . . .
   -------
   if libs(P) == 2
 
-EB157: territory alive  # Connect solidly behind the block.
+EB157: territory alive shape=3  # Connect solidly behind the block.
   ? O X ?
   . * O X
   . . . .
@@ -614,7 +602,7 @@ EB158: territory alive  # Hanging connection behind the block.
   -------
   if safe(Xa) and prevents(O*, a)
 
-EB159: territory alive defend shape=2  # Hane from the corner side.
+EB159: territory alive defend reverse_followup=4  # Hane from the corner side.
   | . X O O
   | . * . o
   | . . . .
@@ -626,25 +614,25 @@ EB160: territory alive  # Block on the two-two point.
   | . . .
   +------
 
-EB161: territory alive  # Descend to the edge of the corner.
+EB161: territory alive shape=-2  # Descend to the edge of the corner.
   | ? X ?
   | * O ?
   | . . .
   +------
 
-EB162: territory alive shape=3  # Connect behind the first-line block.
+EB162: territory alive shape=7 reverse_followup=7  # Connect behind the first-line block.
   ? . ?
   O * .
   X O .
   -----
 
-EB163: territory alive shape=4  # Hanging connection behind the first-line block.
+EB163: territory alive shape=7 reverse_followup=7  # Hanging connection behind the first-line block.
   ? . . O
   . * . O
   . . O X
   -------
 
-EB164: territory alive shape=3  # Extend along the second line from the hane.
+EB164: territory alive shape=6 reverse_followup=7  # Extend along the second line from the hane.
   ? . X .
   . * O X
   . . . .
@@ -652,14 +640,14 @@ EB164: territory alive shape=3  # Extend along the second line from the hane.
 
 # The second line from a distance: slides, diagonal moves and jumps.
 
-EB300: territory alive  # Diagonal move towards the opponent's side.
+EB300: territory alive shape=-7  # Diagonal move towards the opponent's side.
   O . .
   . * .
   . . .
   -----
   if not O_territory(*)
 
-EB301: territory alive  # Knight's move towards the opponent's stone.
+EB301: territory alive shape=-4  # Knight's move towards the opponent's stone.
   O . . X
   . . * .
   . . . .
@@ -672,14 +660,14 @@ EB302: territory alive  # Slide under a fourth-line stone.
   . . . .
   -------
 
-EB303: territory alive  # Slide towards a fourth-line stone.
+EB303: territory alive shape=-3  # Slide towards a fourth-line stone.
   ? ? ? X
   O . . .
   . . * .
   . . . .
   -------
 
-EB304: territory alive  # Jump along the second line.
+EB304: territory alive shape=-5  # Jump along the second line.
   ? X x ?
   O . * .
   . . . .
@@ -691,7 +679,7 @@ EB305: territory alive  # Jump in under the opponent's stone.
   . . . .
   -------
 
-EB306: territory alive  # Jump towards the opponent's second-line stone.
+EB306: territory alive shape=-2  # Jump towards the opponent's second-line stone.
   O . * . X
   . . . . .
   ---------
@@ -701,88 +689,74 @@ EB307: territory alive  # Extend towards the opponent's second-line stone.
   . . . .
   -------
 
-EB308: territory alive  # Iron pillar beside the opponent's approach.
-  . O . X
-  . * . .
-  . . . .
-  -------
-
-EB309: territory alive  # Jump down from the fourth line to close the skirt.
+EB309: territory alive shape=-6  # Jump down from the fourth line to close the skirt.
   O ? X
   . . .
   * . .
   . . .
   -----
 
-EB310: territory alive shape=1  # Attach in front of the slide.
+EB310: territory alive shape=2  # Attach in front of the slide.
   . O .
   . . .
   X * .
   . . .
   -----
 
-EB311: territory alive  # Diagonal move that stops the slide.
+EB311: territory alive shape=-2  # Diagonal move that stops the slide.
   O . . ?
   . * . X
   . . . .
   -------
 
-EB313: territory alive  # Diagonal move on the border between two moyos.
+EB313: territory alive shape=-2  # Diagonal move on the border between two moyos.
   ? X . O ?
   B . * . A
   ? . . . ?
   ---------
   if O_moyo(A) and X_moyo(B)
 
-EB314: territory alive  # Descend in the way of a second-line stone.
+EB314: territory alive shape=-4  # Descend in the way of a second-line stone.
   ? O . ?
   . * . X
   . . . .
   -------
 
-EB315: territory alive  # Large knight's slide.
+EB315: territory alive shape=-4  # Large knight's slide.
   ? . X ?
   O . . .
   . . . *
   . . . .
   -------
 
-EB316: territory alive  # Diagonal move under the opponent's shoulder.
+EB316: territory alive shape=-3  # Diagonal move under the opponent's shoulder.
   x X ? ?
   . . O O
   . * . .
   . . . .
   -------
 
-EB317: territory alive  # Slide under a fifth-line stone.
-  . . X . .
-  . . . . .
-  O . . . .
-  . . * . .
-  . . . . .
-  ---------
-
-EB318: territory alive  # Attach under a stone between two friends.
+EB318: territory alive shape=-2  # Attach under a stone between two friends.
   O . X . O
   . . * . .
   . . . . .
   ---------
 
-EB319: territory alive  # Link a three-space extension along the second line.
+EB319: territory alive shape=-3  # Link a three-space extension along the second line.
   O . . . O
   . . * . .
   . . . . .
   ---------
   if not O_moyo(*)
 
-EB320: territory alive  # Diagonal move into the gap of a one-space approach.
+EB320: territory alive shape=-4  # Diagonal move into the gap of a one-space approach.
   X . O .
   . * . .
   . . . .
   -------
   if not O_territory(*)
 
-EB321: territory alive  # Diagonal move against a two-space approach.
+EB321: territory alive shape=-3  # Diagonal move against a two-space approach.
   . O . . X
   . . * . .
   . . . . .
@@ -804,8 +778,8 @@ EB323: territory alive  # Knight's move down in the way of the slide.
   -------
 
 EB324: territory alive  # Slide under the star point.
-  | . . . X . .
   | . . . . . .
+  | . . . X . .
   | . . . . . O
   | . . . * . .
   | . . . . . .
@@ -820,7 +794,7 @@ EB325: territory alive  # Guard the corner on the two-two point.
 
 # Big points on an open side.
 
-EB401: territory outside_any_area X_alive  # Third-line point three away from the opponent.
+EB401: territory X_alive shape=2 outside_any_area  # Third-line point three away from the opponent.
   . . . . . .
   . . . . . .
   X . . * . .
@@ -828,7 +802,7 @@ EB401: territory outside_any_area X_alive  # Third-line point three away from th
   . . . . . .
   -----------
 
-EB402: territory outside_any_area X_alive  # Third-line point beside the opponent's high stone.
+EB402: territory X_alive outside_any_area  # Third-line point beside the opponent's high stone.
   X . . . . . .
   . . . * . . .
   . . . . . . .
@@ -836,7 +810,7 @@ EB402: territory outside_any_area X_alive  # Third-line point beside the opponen
   -------------
   if not X_moyo(*)
 
-EB403: territory outside_any_area X_alive  # Split the side, with room to extend.
+EB403: territory X_alive outside_any_area  # Split the side, with room to extend.
   . . . . . . . .
   X . . . . * . .
   . . . . . . . .
@@ -844,14 +818,14 @@ EB403: territory outside_any_area X_alive  # Split the side, with room to extend
   ---------------
   if not X_moyo(*)
 
-EB404: territory O_alive outside_own_area  # Two-space extension into the open.
+EB404: territory O_alive shape=-2 outside_own_area  # Two-space extension into the open.
   o . . . . .
   O . . * . .
   . . . . . .
   . . . . . .
   -----------
 
-EB405: territory O_alive outside_own_area  # Three-space extension into the open.
+EB405: territory O_alive shape=-2 outside_own_area  # Three-space extension into the open.
   o . . . . . .
   O . . . * . .
   . . . . . . .
@@ -891,35 +865,35 @@ EB409: territory O_alive outside_own_area  # Widest extension, to the middle of 
 
 # The third line from a distance: extensions and checking moves.
 
-EB500: territory alive defend  # The two-space extension makes a base.
+EB500: territory alive  # The two-space extension makes a base.
   o . . . .
   O . . * .
   o . . . .
   . . . . .
   ---------
 
-EB501: territory alive defend  # Large knight's move down from the fourth line.
+EB501: territory alive  # Large knight's move down from the fourth line.
   O . . . .
   o . . * .
   . . . . .
   . . . . .
   ---------
 
-EB502: territory alive defend  # Knight's move down from the fourth line.
+EB502: territory alive  # Knight's move down from the fourth line.
   O . . .
   o . * .
   . . . .
   . . . .
   -------
 
-EB503: territory alive defend  # One-space extension, up against the opponent.
+EB503: territory alive defend shape=-1  # One-space extension, up against the opponent.
   ? . . . ?
   O . * . X
   ? . . . ?
   ? . . . ?
   ---------
 
-EB504: territory alive defend attack  # Two-space extension that checks the opponent.
+EB504: territory alive attack defend shape=2  # Two-space extension that checks the opponent.
   ? . . . . ?
   O . . * . X
   ? . . . . ?
@@ -933,14 +907,14 @@ EB505: territory alive attack  # Three-space checking extension.
   ? . . . . . ?
   -------------
 
-EB506: territory alive  # One-space extension towards a high stone.
+EB506: territory alive shape=2  # One-space extension towards a high stone.
   ? . . . X
   O . * . .
   ? . . . .
   ? . . . .
   ---------
 
-EB507: territory alive  # Diagonal move down from the fourth line.
+EB507: territory alive shape=-5  # Diagonal move down from the fourth line.
   O . .
   . * .
   . . .
@@ -969,7 +943,7 @@ EB510: territory alive  # Diagonal move up from the second line.
   . . .
   -----
 
-EB511: territory alive  # Knight's move up from the second line.
+EB511: territory alive shape=-3  # Knight's move up from the second line.
   . . * .
   O . . .
   . . . .
@@ -989,7 +963,7 @@ EB513: territory alive  # Jump out from under a shoulder hit.
   . . . .
   -------
 
-EB514: territory X_alive  # Knight's approach to a high stone.
+EB514: territory X_alive shape=-2  # Knight's approach to a high stone.
   X . . .
   . . * .
   . . . .
@@ -997,7 +971,7 @@ EB514: territory X_alive  # Knight's approach to a high stone.
   -------
   if not X_territory(*)
 
-EB515: territory X_alive  # One-space approach on the third line.
+EB515: territory X_alive shape=-2  # One-space approach on the third line.
   . . . .
   X . * .
   . . . .
@@ -1005,7 +979,7 @@ EB515: territory X_alive  # One-space approach on the third line.
   -------
   if not X_territory(*)
 
-EB516: territory alive defend shape=1  # Two-space extension that leaves the opponent one.
+EB516: territory alive defend shape=3  # Two-space extension that leaves the opponent one.
   ? ? . . x x ?
   O . . * . X .
   . . . . . . .
@@ -1019,7 +993,7 @@ EB517: territory alive defend  # Two-space extension under a high stone.
   . . . . . .
   -----------
 
-EB518: territory alive defend  # Large knight's extension that checks the opponent.
+EB518: territory alive defend shape=2  # Large knight's extension that checks the opponent.
   O . . . ? ?
   . . . * . X
   . . . . . .
@@ -1055,7 +1029,7 @@ EB522: territory alive defend  # From two stones, extend three.
   . . . . . .
   -----------
 
-EB523: territory alive defend  # Jump along under a cap.
+EB523: territory alive defend shape=-3  # Jump along under a cap.
   ? X ? ?
   ? . . .
   O . * .
@@ -1088,21 +1062,21 @@ EB526: territory alive defend  # Diagonal move over the slide.
   . . . .
   -------
 
-EB527: territory alive  # Diagonal move under the opponent's stone.
+EB527: territory alive shape=-2  # Diagonal move under the opponent's stone.
   O . X .
   . * . .
   . . . .
   . . . .
   -------
 
-EB528: territory alive  # Attach under a fourth-line stone.
+EB528: territory alive shape=4  # Attach under a fourth-line stone.
   O . X .
   . . * .
   . . . .
   . . . .
   -------
 
-EB529: territory alive  # Jump past under a fourth-line stone.
+EB529: territory alive shape=-2  # Jump past under a fourth-line stone.
   ? . X . ?
   O . . * .
   ? . . . .
@@ -1111,7 +1085,7 @@ EB529: territory alive  # Jump past under a fourth-line stone.
 
 # The third line, stone against stone.
 
-EB600: territory alive  # Block the third line.
+EB600: territory alive shape=-3  # Block the third line.
   O ?
   * X
   . .
@@ -1125,7 +1099,7 @@ EB601: territory alive  # Descend beside a fourth-line stone.
   ? ?
   ---
 
-EB602: territory alive shape=1  # Hane under a fourth-line stone.
+EB602: territory alive  # Hane under a fourth-line stone.
   O X
   . *
   . .
@@ -1139,19 +1113,19 @@ EB603: territory alive  # Crawl along the third line.
   ? ? ?
   -----
 
-EB604: territory alive  # Bump on the third line.
+EB604: territory alive shape=2  # Bump on the third line.
   O * X
   ? ? ?
   ? ? ?
   -----
 
-EB605: territory alive  # Extend past a second-line stone.
+EB605: territory alive shape=2  # Extend past a second-line stone.
   O * .
   X . .
   . . .
   -----
 
-EB606: territory alive shape=1  # Hane over a second-line stone.
+EB606: territory alive shape=3  # Hane over a second-line stone.
   . * .
   O X .
   . . .
@@ -1169,7 +1143,7 @@ EB608: territory alive  # Press on top of a second-line stone.
   ? ? ?
   -----
 
-EB609: territory alive  # Draw back along the third line.
+EB609: territory alive shape=1  # Draw back along the third line.
   X O * .
   . . . .
   . . . .
@@ -1189,14 +1163,14 @@ EB611: territory alive  # Block under one's own fourth-line stone.
   ? ? ?
   -----
 
-EB612: territory alive  # Bump down on a second-line stone.
+EB612: territory alive shape=2  # Bump down on a second-line stone.
   ? O ?
   ? * ?
   ? X ?
   ? ? ?
   -----
 
-EB613: territory alive  # Bump up under a fourth-line stone.
+EB613: territory alive shape=2  # Bump up under a fourth-line stone.
   ? X ?
   ? * ?
   ? O ?
@@ -1211,7 +1185,7 @@ EB615b: territory alive  # Attach to seal a side that one more move makes a moyo
   -------
   if O_moyo_first(a)
 
-EB616: territory alive  # Diagonal attachment from above.
+EB616: territory alive shape=1  # Diagonal attachment from above.
   O . .
   . * X
   . . .
@@ -1225,14 +1199,14 @@ EB617: territory alive  # Jump in under a fourth-line stone.
   . . . .
   -------
 
-EB618: territory alive defend shape=3  # Hane against the stone attached underneath.
+EB618: territory alive attack defend shape=6 reverse_followup=7  # Hane against the stone attached underneath.
   ? . O .
   . * X .
   . . . .
   . . . .
   -------
 
-EB619: territory alive defend shape=6  # Block the push through a one-space jump.
+EB619: territory alive attack defend shape=7 reverse_followup=10  # Block the push through a one-space jump.
   O Y O
   . * .
   o . o
@@ -1240,21 +1214,21 @@ EB619: territory alive defend shape=6  # Block the push through a one-space jump
   -----
   if libs(Y) > 1
 
-EB620: territory alive defend shape=1  # Extend under the shoulder hit.
+EB620: territory alive defend shape=5  # Extend under the shoulder hit.
   ? X o .
   O * . o
   . . . .
   . . . .
   -------
 
-EB621: territory alive defend shape=2  # Crawl once more to get ahead of the wall.
+EB621: territory alive defend shape=7 reverse_followup=4  # Crawl once more to get ahead of the wall.
   X X . .
   O * . o
   . . . .
   . . . .
   -------
 
-EB622: territory alive defend shape=3  # Draw back from a stone attached on top.
+EB622: territory alive attack defend shape=5 reverse_followup=4  # Draw back from a stone attached on top.
   . . Y ?
   . * O .
   . . . .
@@ -1269,35 +1243,37 @@ EB623: territory alive defend  # Connect against the peep from above.
   . . . .
   -------
 
-EB624: territory alive defend reverse_followup=3 shape=2  # Block a third-line stone from the front.
+EB624: territory alive attack defend shape=4 reverse_followup=4  # Block a third-line stone from the front.
   . O . .
   . * X x
   . . . .
   . . . .
   -------
 
-EB625: territory alive defend reverse_followup=3 shape=2  # Block in front of a one-space jump.
+EB625: territory alive defend shape=6 reverse_followup=4  # Block in front of a one-space jump.
   O . O . .
   . . * X x
   . . . . .
   . . . . .
   ---------
 
-EB626: territory alive defend shape=2  # Hane at the head of two stones.
+EB626: territory alive defend shape=5 reverse_followup=4  # Hane at the head of two stones.
   . . O O .
   . * X X .
   . . . . .
   . . . . .
   ---------
 
-EB627: territory alive defend shape=3  # Hane against the stone that bent underneath.
+# Hane against the stone that bent underneath.
+EB627: territory alive attack defend shape=4 reverse_followup=7
   . O O X
   . * X .
   . . . .
   . . . .
   -------
 
-EB628: territory alive defend shape=7  # Connect the hane under the opponent's stone.
+# Connect the hane under the opponent's stone.
+EB628: territory alive attack defend shape=7 reverse_followup=10
   o O Y o
   . . * O
   o o o o
@@ -1305,7 +1281,7 @@ EB628: territory alive defend shape=7  # Connect the hane under the opponent's s
   -------
   if libs(Y) > 2
 
-EB629: territory alive shape=2  # Hane under a stone that touches the wall.
+EB629: territory alive shape=4 reverse_followup=4  # Hane under a stone that touches the wall.
   o P X
   ? . *
   . . .
@@ -1313,7 +1289,7 @@ EB629: territory alive shape=2  # Hane under a stone that touches the wall.
   -----
   if libs(P) > 2
 
-EB630: territory alive defend shape=3  # Connect against the peep from below.
+EB630: territory alive attack defend shape=7 reverse_followup=7  # Connect against the peep from below.
   ? o X
   o * O
   ? Y ?
@@ -1321,7 +1297,7 @@ EB630: territory alive defend shape=3  # Connect against the peep from below.
   -----
   if libs(Y) > 2
 
-EB631: territory alive defend  # Hane up from the second line.
+EB631: territory alive defend shape=-2  # Hane up from the second line.
   x * X
   x O ?
   . . .
@@ -1334,13 +1310,14 @@ EB632: territory alive defend  # Connect over a second-line stone.
   -------
   if libs(Y) > 1
 
-EB633: territory alive defend shape=4  # Connect where the opponent peeps at the block.
+# Connect where the opponent peeps at the block.
+EB633: territory alive attack defend shape=5 reverse_followup=7
   ? O * X
   X X O .
   . . . .
   -------
 
-EB634: territory alive defend  # Extend a stone that has been cut.
+EB634: territory alive defend shape=2  # Extend a stone that has been cut.
   ? X o
   X P *
   O x .
@@ -1348,14 +1325,14 @@ EB634: territory alive defend  # Extend a stone that has been cut.
   -----
   if libs(P) == 2
 
-EB635: territory alive shape=2  # Connect a second-line stone upwards.
+EB635: territory alive shape=5 reverse_followup=4  # Connect a second-line stone upwards.
   X * O
   P ? ?
   ? x ?
   -----
   if libs(P) == 2
 
-EB636: territory alive defend shape=3  # Extend down between two stones.
+EB636: territory alive attack defend shape=7 reverse_followup=7  # Extend down between two stones.
   Y O ?
   o * Z
   ? ? ?
@@ -1363,14 +1340,14 @@ EB636: territory alive defend shape=3  # Extend down between two stones.
   -----
   if libs(Y) > 2 and libs(Z) > 2
 
-EB637: territory alive defend shape=3  # Bump to make a tiger's mouth.
+EB637: territory alive attack defend shape=7 reverse_followup=7  # Bump to make a tiger's mouth.
   x X x ?
   o * . O
   X O . o
   . . . .
   -------
 
-EB638: territory alive defend shape=3  # Connect under the hane.
+EB638: territory alive attack defend shape=6 reverse_followup=7  # Connect under the hane.
   . X .
   X P .
   O * .
@@ -1379,27 +1356,27 @@ EB638: territory alive defend shape=3  # Connect under the hane.
   -----
   if libs(P) == 2
 
-EB639: territory alive shape=4  # Connect through the double peep.
+EB639: territory alive shape=7 reverse_followup=7  # Connect through the double peep.
   ? O ?
   X * X
   ? O ?
   ? ? ?
   -----
 
-EB640: territory alive  # Push down between two stones.
+EB640: territory alive shape=-2  # Push down between two stones.
   ? O ?
   X * X
   ? ? ?
   ? ? ?
   -----
 
-EB641: territory alive  # Push up between two stones.
+EB641: territory alive shape=-2  # Push up between two stones.
   X * X
   ? O ?
   ? ? ?
   -----
 
-EB642: territory alive  # Crawl under a one-space jump.
+EB642: territory alive shape=2  # Crawl under a one-space jump.
   X o X
   O * o
   o . o
@@ -1412,7 +1389,7 @@ EB643: territory alive  # Bump over a second-line stone.
   . . .
   -----
 
-EB644: territory alive  # Hane on a stone that hangs below.
+EB644: territory alive shape=4  # Hane on a stone that hangs below.
   . x O
   ? * X
   ? ? x
@@ -1437,21 +1414,21 @@ EB647: territory alive  # Jump and attach on top of a second-line stone.
   . . . .
   -------
 
-EB648: territory alive  # Diagonal move on top of the slide.
+EB648: territory alive shape=2  # Diagonal move on top of the slide.
   O . .
   . * .
   . X .
   . . .
   -----
 
-EB649: territory alive shape=3  # Hane against the stone that bent under the wall.
+EB649: territory alive shape=7 reverse_followup=7  # Hane against the stone that bent under the wall.
   ? . O X
   . * X .
   . . . .
   . . . .
   -------
 
-EB650: territory alive shape=3  # Extend beyond a stone attached underneath.
+EB650: territory alive shape=6 reverse_followup=7  # Extend beyond a stone attached underneath.
   ? . . ?
   . . . .
   O * . .
@@ -1468,7 +1445,7 @@ EB651: territory alive  # Knight's move down, away from a stone on the sixth lin
   . . . . . .
   -----------
 
-EB652: territory alive shape=3  # Diagonal move down when hemmed in from above.
+EB652: territory alive shape=6 reverse_followup=4  # Diagonal move down when hemmed in from above.
   . . X .
   . . . .
   . O . X
@@ -1479,7 +1456,7 @@ EB652: territory alive shape=3  # Diagonal move down when hemmed in from above.
 
 # The fourth line: height.
 
-EB700: territory alive  # Knight's move up from the third line.
+EB700: territory alive shape=-3  # Knight's move up from the third line.
   . . * .
   O . . .
   . . . .
@@ -1493,7 +1470,7 @@ EB701: territory alive  # Diagonal move up from the third line.
   . . .
   -----
 
-EB702: territory alive  # One-space jump along the fourth line.
+EB702: territory alive shape=-3  # One-space jump along the fourth line.
   . . . .
   O . * .
   . . . .
@@ -1522,21 +1499,21 @@ EB705: territory alive  # Extend past a third-line stone.
   . . .
   -----
 
-EB706: territory alive shape=2  # Hane on top of a third-line stone.
+EB706: territory alive shape=2 reverse_followup=4  # Hane on top of a third-line stone.
   . * .
   O X .
   . . .
   . . .
   -----
 
-EB707: territory alive  # Stand up beside a third-line stone.
+EB707: territory alive shape=2  # Stand up beside a third-line stone.
   * .
   O X
   ? ?
   ? ?
   ---
 
-EB708: territory alive  # Push up beside a fourth-line stone.
+EB708: territory alive shape=2  # Push up beside a fourth-line stone.
   ? * X
   ? O ?
   ? ? ?
@@ -1557,35 +1534,35 @@ EB710: territory alive  # Jump and attach on top.
   . . . .
   -------
 
-EB711: territory alive  # Jump to the shoulder.
+EB711: territory alive shape=2  # Jump to the shoulder.
   O . * .
   . . . X
   . . . .
   . . . .
   -------
 
-EB712: territory alive defend shape=2  # Push up alongside the opponent's wall.
+EB712: territory alive defend shape=6 reverse_followup=4  # Push up alongside the opponent's wall.
   . * X .
   . O X .
   . . . .
   . . . .
   -------
 
-EB713: territory alive defend shape=4  # Hane against the stone attached on top.
+EB713: territory alive attack defend shape=6 reverse_followup=7  # Hane against the stone attached on top.
   . X * .
   . O . .
   . . . .
   . . . .
   -------
 
-EB714: territory alive defend shape=3  # Connect the hane to the wall.
+EB714: territory alive attack defend shape=5 reverse_followup=7  # Connect the hane to the wall.
   . * O O
   O X ? x
   ? x x .
   . . . .
   -------
 
-EB715: territory alive defend shape=2  # Hane over the attachment, towards friends.
+EB715: territory alive defend shape=2 reverse_followup=4  # Hane over the attachment, towards friends.
   . * o o
   O Y . .
   . . . .
@@ -1593,7 +1570,7 @@ EB715: territory alive defend shape=2  # Hane over the attachment, towards frien
   -------
   if libs(Y) > 2
 
-EB716: territory alive defend shape=4  # Connect the hane on top.
+EB716: territory alive attack defend shape=7 reverse_followup=7  # Connect the hane on top.
   ? Y O .
   P * x ?
   ? ? ? .
@@ -1602,14 +1579,14 @@ EB716: territory alive defend shape=4  # Connect the hane on top.
   -------
   if libs(Y) > 2 and libs(P) > 2
 
-EB717: territory alive defend reverse_followup=2 shape=3  # Connect against the peep from below.
+EB717: territory alive attack defend shape=7 reverse_followup=7  # Connect against the peep from below.
   O * O
   . X .
   . . .
   . . .
   -----
 
-EB718: territory alive defend reverse_followup=2 shape=2  # Connect against the peep from above.
+EB718: territory alive defend shape=5 reverse_followup=4  # Connect against the peep from above.
   . X .
   O * O
   . . .
@@ -1617,7 +1594,7 @@ EB718: territory alive defend reverse_followup=2 shape=2  # Connect against the 
   . . .
   -----
 
-EB719: territory alive defend shape=3  # Connect against the peep from the side.
+EB719: territory alive attack defend shape=5 reverse_followup=7  # Connect against the peep from the side.
   . O .
   X * .
   . O ?
@@ -1640,7 +1617,7 @@ EB721: territory alive defend  # Push along from behind.
   . . . . .
   ---------
 
-EB722: territory alive defend shape=5  # Block the push from the centre.
+EB722: territory alive attack defend shape=7 reverse_followup=10  # Block the push from the centre.
   O Y O
   . * .
   o . o
@@ -1649,7 +1626,7 @@ EB722: territory alive defend shape=5  # Block the push from the centre.
   -----
   if libs(Y) > 1
 
-EB723: territory alive shape=4  # Connect through the double peep.
+EB723: territory alive shape=6 reverse_followup=7  # Connect through the double peep.
   ? O ?
   X * X
   ? O ?
@@ -1657,7 +1634,7 @@ EB723: territory alive shape=4  # Connect through the double peep.
   ? ? ?
   -----
 
-EB724: territory alive defend shape=4  # Connect between two opposing stones.
+EB724: territory alive attack defend shape=7 reverse_followup=7  # Connect between two opposing stones.
   ? Y
   P *
   Z O
@@ -1666,7 +1643,7 @@ EB724: territory alive defend shape=4  # Connect between two opposing stones.
   ---
   if libs(Y) > 2 and libs(P) > 2 and libs(Z) > 2
 
-EB725: territory alive shape=2  # Extend down between two stones.
+EB725: territory alive shape=5 reverse_followup=4  # Extend down between two stones.
   ? O Y
   Z * o
   ? ? ?
@@ -1675,7 +1652,7 @@ EB725: territory alive shape=2  # Extend down between two stones.
   -----
   if libs(Y) > 2 and libs(Z) > 2
 
-EB726: territory alive defend shape=1  # Hane under a fifth-line stone.
+EB726: territory alive defend shape=6  # Hane under a fifth-line stone.
   o X O
   ? * x
   ? ? .
@@ -1683,7 +1660,7 @@ EB726: territory alive defend shape=1  # Hane under a fifth-line stone.
   . . .
   -----
 
-EB727: territory alive defend shape=1  # Push on under a fifth-line stone.
+EB727: territory alive defend shape=2  # Push on under a fifth-line stone.
   ? X ?
   O * o
   x x .
@@ -1691,7 +1668,7 @@ EB727: territory alive defend shape=1  # Push on under a fifth-line stone.
   . . .
   -----
 
-EB728: territory alive defend shape=1  # Draw back from a stone attached on top.
+EB728: territory alive defend shape=3  # Draw back from a stone attached on top.
   . x o o
   ? X . .
   ? O * .
@@ -1715,7 +1692,7 @@ EB730: territory alive  # Push down between two stones.
   ? ? ?
   -----
 
-EB731: territory alive  # Block a fourth-line stone from above.
+EB731: territory alive shape=2  # Block a fourth-line stone from above.
   O ?
   X *
   o ?
@@ -1723,7 +1700,7 @@ EB731: territory alive  # Block a fourth-line stone from above.
   . .
   ---
 
-EB732: territory alive  # Descend beside a fifth-line stone.
+EB732: territory alive shape=4  # Descend beside a fifth-line stone.
   x O X
   x * x
   x o ?
@@ -1769,7 +1746,7 @@ EB737: territory alive defend  # Jump ahead over a third-line stone.
   . . . .
   -------
 
-EB738: territory alive  # Diagonal move to the shoulder of the approach.
+EB738: territory alive shape=-1  # Diagonal move to the shoulder of the approach.
   . . * .
   . O . X
   . . . .
@@ -1783,7 +1760,7 @@ EB739: territory alive  # Knight's move to the shoulder of the approach.
   . . . .
   -------
 
-EB740: territory alive  # Two-space jump along the fourth line.
+EB740: territory alive shape=-1  # Two-space jump along the fourth line.
   . . . . . .
   O . . * . .
   . . . . . .
@@ -1800,7 +1777,7 @@ EB741: territory alive  # Complete a three-space extension on the fourth line.
   ---------
   if not O_territory(*)
 
-EB742: territory alive  # Build up a four-space extension.
+EB742: territory alive shape=1  # Build up a four-space extension.
   . . . * . .
   O . . . . O
   . . . . . .
@@ -1808,7 +1785,7 @@ EB742: territory alive  # Build up a four-space extension.
   -----------
   if not O_territory(*)
 
-EB743: territory alive shape=2  # Extend from a stone attached on top.
+EB743: territory alive shape=6 reverse_followup=4  # Extend from a stone attached on top.
   ? . . ?
   X . . .
   O * . .
@@ -1817,7 +1794,7 @@ EB743: territory alive shape=2  # Extend from a stone attached on top.
   ? . . ?
   -------
 
-EB744: territory alive shape=3  # Hane against the stone that attached inside a jump.
+EB744: territory alive shape=6 reverse_followup=7  # Hane against the stone that attached inside a jump.
   . . O
   . . .
   . * X
@@ -1826,14 +1803,14 @@ EB744: territory alive shape=3  # Hane against the stone that attached inside a 
   ? . ?
   -----
 
-EB745: territory alive shape=1  # Turn on top of the opponent's diagonal.
+EB745: territory alive shape=2  # Turn on top of the opponent's diagonal.
   O * .
   O X .
   X . .
   ? . ?
   -----
 
-EB746: territory alive shape=2  # Jump along the fourth line from under a cap.
+EB746: territory alive shape=5 reverse_followup=4  # Jump along the fourth line from under a cap.
   . . . X .
   . . . . .
   . . * . O
@@ -1852,21 +1829,21 @@ EB808: territory alive  # Give a liberty to a stone that could be ataried in sen
   if libs(P) == 2
   do forestalls_atari(P)
 
-EB809: territory alive  # Connect before the cut comes with atari.
+EB809: territory alive shape=-2  # Connect before the cut comes with atari.
   ? P X
   Q * .
   . . .
   -----
   if libs(P) == 2 and safe(X*)
 
-EB810: territory alive  # Connect over the opponent's second-line stones.
+EB810: territory alive shape=-2  # Connect over the opponent's second-line stones.
   ? P *
   X X Q
   ? ? ?
   -----
   if safe(X*)
 
-EB811: territory alive  # Fill the cutting point on the third line.
+EB811: territory alive shape=2  # Fill the cutting point on the third line.
   X P
   Q *
   ? ?
@@ -1874,7 +1851,7 @@ EB811: territory alive  # Fill the cutting point on the third line.
   ---
   if safe(X*)
 
-EB812: territory alive  # Fill the cutting point on the fourth line.
+EB812: territory alive shape=3  # Fill the cutting point on the fourth line.
   Q *
   X P
   ? ?
@@ -1890,7 +1867,7 @@ EB813: territory alive  # Hanging connection on the third line.
   -----
   if safe(Xa) and prevents(O*, a)
 
-EB814: territory alive  # Hanging connection from underneath.
+EB814: territory alive shape=-2  # Hanging connection from underneath.
   X P ?
   Q a .
   . * .
@@ -1917,7 +1894,7 @@ EB816: territory alive  # Hanging connection on top of a second-line block.
 
 # Moves that threaten to go further.
 
-EB1605: territory alive followup=5  # Attach underneath, with a way back.
+EB1605: territory alive shape=-3 followup=5  # Attach underneath, with a way back.
   ? ? ? ? . ?
   ? . . . . ?
   o O . Y c o
@@ -1926,7 +1903,7 @@ EB1605: territory alive followup=5  # Attach underneath, with a way back.
   -----------
   if not weak(Y) and not attack(c after O* Xa Ob Oc)
 
-EB1606: territory alive followup=3  # Second-line hane into territory.
+EB1606: territory alive shape=-2 followup=3  # Second-line hane into territory.
   . X O
   a * .
   . . .
@@ -1940,7 +1917,7 @@ EB1607: territory alive followup=2  # First-line hane that keeps sente.
   if X_territory(a) and libs(O) > 2 and libs(X) <= 3
 
 # Diagonal move between two territories: sente for either side.
-EB1608: territory alive followup=3 reverse_followup=3
+EB1608: territory alive shape=-2 followup=3 reverse_followup=3
   ? X . O ?
   A . * . B
   ? . . . ?
@@ -1949,7 +1926,7 @@ EB1608: territory alive followup=3 reverse_followup=3
 
 # Cuts along the edge that win territory.
 
-EB1708: territory alive  # Guard a cut that the analysis has found to work.
+EB1708: territory alive shape=1  # Guard a cut that the analysis has found to work.
   X P ?
   Q * .
   ? . .
@@ -1963,7 +1940,7 @@ EB1709: territory alive  # Cut on the second line.
   ---
   if libs(Y) <= 3 or libs(Z) <= 3
 
-EB1710: territory alive  # Cut on the third line above a second-line stone.
+EB1710: territory alive shape=1  # Cut on the third line above a second-line stone.
   Z *
   O Y
   ? ?
@@ -1981,7 +1958,7 @@ EB2000: territory alive  # Jump down from the three-five point.
   +--------
   if not O_territory(*)
 
-EB2001: territory alive  # Take the three-three point under one's star point.
+EB2001: territory alive shape=-1  # Take the three-three point under one's star point.
   | . . . O .
   | . . * . .
   | . . . . .
