@@ -10,56 +10,56 @@ D1: 75  # Jump along the side past a stone that cannot cut the jump.
   ? X . .
   if attack(c after O* Xa Ob Xc)
 
-D2: 76  # The two-point extension makes a base.
+D2: 81  # The two-point extension makes a base.
   o . . . ?
   O . . * .
   o . . . .
   o . . . .
   ---------
 
-D3: 74  # Extend two points from the fourth line to the third.
+D3: 72  # Extend two points from the fourth line to the third.
   O . . . ?
   o . . * .
   o . . . .
   o . . . .
   ---------
 
-D4: 77  # Extend three points from a wall of two stones.
+D4: 80  # Extend three points from a wall of two stones.
   O . . . . ?
   O . . . * .
   o . . . . .
   o . . . . .
   -----------
 
-D100: 62  # Jump along the third line.
+D100: 54  # Jump along the third line.
   ? . ? ?
   O . * x
   o . . .
   o . . .
   -------
 
-D101: 66  # Jump along the third line up against a stone, with a wall behind.
+D101: 61  # Jump along the third line up against a stone, with a wall behind.
   O . ? ?
   O . * X
   o . . x
   o . . ?
   -------
 
-D102: 64  # A knight's move down to the third line.
+D102: 58  # A knight's move down to the third line.
   O . x ?
   o . * x
   o . . .
   o . . .
   -------
 
-D103: 60  # Drop diagonally to the third line.
+D103: 47  # Drop diagonally to the third line.
   O x ?
   o * x
   o . .
   o . .
   -----
 
-D104: 68  # Jump down from the fourth line to close the side.
+D104: 64  # Jump down from the fourth line to close the side.
   ? O ?
   . . .
   . * .
@@ -67,21 +67,21 @@ D104: 68  # Jump down from the fourth line to close the side.
   -----
   if not owl_eye(*)
 
-D104b: 70  # Jump down to the second line in front of an approaching stone.
+D104b: 58  # Jump down to the second line in front of an approaching stone.
   ? O ?
   o . x
   o * .
   o . .
   -----
 
-D105: 52  # Push along the third line under a stone.
+D105: 39  # Push along the third line under a stone.
   ? X ?
   O * .
   o . .
   o . .
   -----
 
-D106: 72  # Block on the third line.
+D106: 74  # Block on the third line.
   ? O ?
   a * X
   . . .
@@ -89,21 +89,21 @@ D106: 72  # Block on the third line.
   -----
   if eye_size(a) > 0
 
-D106b: 74  # Block on the third line where the opponent has come in below.
+D106b: 72  # Block on the third line where the opponent has come in below.
   ? O ?
   o * X
   o . x
   ? . ?
   -----
 
-D107: 70  # Descend to the third line beside a wall.
+D107: 66  # Descend to the third line beside a wall.
   ? O X
   o * x
   o . .
   o . .
   -----
 
-D108: 58  # Hane down to the third line, if the cut can be captured.
+D108: 59  # Hane down to the third line, if the cut can be captured.
   O X ?
   a * .
   o . .
@@ -111,7 +111,7 @@ D108: 58  # Hane down to the third line, if the cut can be captured.
   -----
   if attack(a after O* Xa)
 
-D109: 56  # Attach under a fourth-line stone at the end of a jump.
+D109: 44  # Attach under a fourth-line stone at the end of a jump.
   ? . X ?
   O a * .
   o . b .
@@ -119,7 +119,7 @@ D109: 56  # Attach under a fourth-line stone at the end of a jump.
   -------
   if attack(a after O* Xa Ob)
 
-D110: 55  # Jump along the fourth line above an open side.
+D110: 42  # Jump along the fourth line above an open side.
   ? . ? ?
   O . * .
   o . . .
@@ -127,7 +127,7 @@ D110: 55  # Jump along the fourth line above an open side.
   o . . .
   -------
 
-D111: 50  # Stretch along the fourth line to roof the side.
+D111: 36  # Stretch along the fourth line to roof the side.
   ? x ?
   O * .
   o a .
@@ -144,14 +144,14 @@ D112: 73  # Close the gap in a third-line extension against a push from above.
   -----
   if eye_size(a) > 0
 
-D113: 67  # Bump against the stone that has come down into a two-point extension.
+D113: 75  # Bump against the stone that has come down into a two-point extension.
   ? x X ?
   O . * O
   o . . o
   o . . o
   -------
 
-D114: 63  # Roof a side space between two stones on the third line.
+D114: 62  # Roof a side space between two stones on the third line.
   ? x ?
   O * O
   . a .
@@ -159,7 +159,7 @@ D114: 63  # Roof a side space between two stones on the third line.
   -----
   if not owl_eye(*) and owl_eye(a)
 
-D115: 57  # Rise diagonally from the second line to gain height.
+D115: 48  # Rise diagonally from the second line to gain height.
   ? . ?
   . * x
   O o .
@@ -167,21 +167,21 @@ D115: 57  # Rise diagonally from the second line to gain height.
   -----
   if not owl_eye(*)
 
-D116: 54  # Push up from the second line beside a stone.
+D116: 40  # Push up from the second line beside a stone.
   ? x ?
   . * X
   o O ?
   o o ?
   -----
 
-D117: 65  # A knight's move up from the second line.
+D117: 66  # A knight's move up from the second line.
   ? . . ?
   o . * .
   O . . .
   o . . .
   -------
 
-D118: 61  # Hane up from the second line over a contact stone.
+D118: 53  # Hane up from the second line over a contact stone.
   ? . ?
   a * .
   O X ?
@@ -189,7 +189,7 @@ D118: 61  # Hane up from the second line over a contact stone.
   -----
   if attack(a after O* Xa)
 
-D119: 69  # Cover a second-line stone that has slid in.
+D119: 72  # Cover a second-line stone that has slid in.
   ? x ?
   O * o
   o Y .
@@ -197,7 +197,7 @@ D119: 69  # Cover a second-line stone that has slid in.
   -----
   if libs(Y) <= 3 and attack(Y after O*)
 
-D120: 53  # Jump up from the second line between two stones of the wall.
+D120: 40  # Jump up from the second line between two stones of the wall.
   ? x ? ?
   o * . O
   . . . .
@@ -205,14 +205,14 @@ D120: 53  # Jump up from the second line between two stones of the wall.
   -------
   if not owl_eye(*)
 
-D121: 71  # Connect over a placement on the second line.
+D121: 73  # Connect over a placement on the second line.
   O * O
   . Y .
   . . .
   -----
   if not defend(Y after O*)
 
-D122: 59  # Jump down to the third line from the fifth.
+D122: 51  # Jump down to the third line from the fifth.
   ? O ?
   . . .
   . * x
@@ -221,14 +221,14 @@ D122: 59  # Jump down to the third line from the fifth.
   -----
   if not owl_eye(*)
 
-D123: 48  # Bump along the third line to gain a point below.
+D123: 32  # Bump along the third line to gain a point below.
   O * X
   o a .
   o . .
   -----
   if not O_false_eye(a)
 
-D124: 64  # Take the corner of a box on the side.
+D124: 55  # Take the corner of a box on the side.
   O o *
   o . o
   . . .
@@ -236,14 +236,14 @@ D124: 64  # Take the corner of a box on the side.
   -----
   if not owl_eye(*) and libs(O*) >= 4
 
-D125: 66  # Answer a shoulder hit by crawling on the third line.
+D125: 68  # Answer a shoulder hit by crawling on the third line.
   ? X . ?
   O * . .
   o . . .
   o . . .
   -------
 
-D126: 47  # A diagonal move up to the fourth line roofs more of the side.
+D126: 32  # A diagonal move up to the fourth line roofs more of the side.
   ? . ?
   . * .
   O a .
@@ -252,7 +252,7 @@ D126: 47  # A diagonal move up to the fourth line roofs more of the side.
   -----
   if not owl_eye(*) and eye_size(a) > 0
 
-D127: 72  # Block a push between the stones of a knight's move on the side.
+D127: 74  # Block a push between the stones of a knight's move on the side.
   O X ?
   o * O
   o . o

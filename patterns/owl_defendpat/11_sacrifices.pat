@@ -1,46 +1,46 @@
 # Kos and sacrifices, for when nothing plainer lives.
 
-D1200: 46 sacrifice  # Take a ko that would be an eye.
+D1200: 31 sacrifice  # Take a ko that would be an eye.
   ? O ?
   O Y *
   ? O ?
   if libs(Y) == 1 and ko(Y) and not O_false_eye(Y)
 
-D1201: 44 sacrifice  # Take a ko on the edge.
+D1201: 29 sacrifice  # Take a ko on the edge.
   ? O ?
   O Y *
   -----
   if libs(Y) == 1 and ko(Y)
 
-D1202: 48  # Fill a ko that joins two parts of the dragon.
+D1202: 34  # Fill a ko that joins two parts of the dragon.
   P * Q
   if ko(*) and libs(P) == 1 and not same_string(P, Q) and not owl_eye(*) and stones(Q) > 1
 
-D1203: 39 sacrifice detached  # Throw in on the edge, to shorten the liberties of the stones behind.
+D1203: 36 sacrifice detached  # Throw in on the edge, to shorten the liberties of the stones behind.
   O Y ?
   Z * X
   -----
   if libs(Z) <= 2 and libs(O*) == 1 and attack(Z after O*)
 
-D1204: 41 sacrifice  # Close an eye with a stone that can be taken only in ko.
+D1204: 26 sacrifice  # Close an eye with a stone that can be taken only in ko.
   o O ?
   O a *
   -----
   if libs(O*) == 1 and legal(O*) and not O_false_eye(a) and defend(* after O*)
 
-D1205: 36 sacrifice detached  # Cut as a sacrifice, to gain an atari that makes an eye.
+D1205: 22 sacrifice detached  # Cut as a sacrifice, to gain an atari that makes an eye.
   O Y *
   a b Z
   -----
   if libs(Y) == 2 and eye_size(a) > 0 and legal(O*)
 
-D1206: 33 sacrifice  # Add a stone and give up two, to play under them.
+D1206: 19 sacrifice  # Add a stone and give up two, to play under them.
   ? X X ?
   X P * O
   -------
   if libs(P) == 1 and libs(O*) == 1 and eye_size(*) > 0
 
-D1207: 42 sacrifice detached  # Throw in between two strings that cannot both connect.
+D1207: 29 sacrifice detached  # Throw in between two strings that cannot both connect.
   Y *
   O Z
   if libs(Y) == 2 and libs(Z) <= 2 and libs(O*) == 1 and not same_string(Y, Z) and lunch_eyes(Y)

@@ -10,7 +10,7 @@ D1300b: 98  # The same round a corner.
   ? Q
   if strong(P) or strong(Q)
 
-D1301: 86  # Connect solidly to stones outside the dragon.
+D1301: 80  # Connect solidly to stones outside the dragon.
   P * Q
   if not (goal(P) and goal(Q)) and (escapes(P, Q) or libs(O*) >= 5)
 
@@ -20,27 +20,32 @@ D1301b: 90  # Hold a two-point jump together against a peep.
   . x o ?
   if not (goal(P) and goal(Q)) and not disconnect(P, Q after O*)
 
-D1301c: 86  # Connect at the cutting point of a diagonal to stones outside.
+D1301c: 85  # Connect at the cutting point of a diagonal to stones outside.
   P *
   X Q
   if not (goal(P) and goal(Q)) and (escapes(P, Q) or libs(O*) >= 4)
+
+D1301d: 72  # Connect to an outside stone round a cutting stone that is short of liberties.
+  P *
+  Y Q
+  if libs(Y) <= 2 and not (goal(P) and goal(Q))
 
 D1302: 95  # Make a knight's move to a living group firm.
   P * o
   ? o Q
   if strong(P) or strong(Q)
 
-D1302b: 82  # Make a knight's move to other stones firm.
+D1302b: 80  # Make a knight's move to other stones firm.
   P * o
   ? o Q
   if escapes(P, Q)
 
-D1302c: 88  # Link a knight's move to friends past a stone whose cut fails.
+D1302c: 90  # Link a knight's move to friends past a stone whose cut fails.
   P * X
   ? a Q
   if escapes(P, Q) and attack(a after O* Xa)
 
-D1302d: 88  # Block the push through a knight's move to friends, if the cut fails.
+D1302d: 90  # Block the push through a knight's move to friends, if the cut fails.
   P * a
   ? X Q
   if escapes(P, Q) and attack(a after O* Xa)
@@ -51,79 +56,79 @@ D1303: 90  # Stretch towards friends two points away.
   ? ? o ?
   if escapes(P, Q)
 
-D1303b: 78  # The same past a peep that cannot push through.
+D1303b: 79  # The same past a peep that cannot push through.
   ? ? X ?
   P * a Q
   ? ? b ?
   if escapes(P, Q) and attack(a after O* Xa Ob)
 
-D1304: 93  # Fill the middle of a diagonal jump to friends.
+D1304: 90  # Fill the middle of a diagonal jump to friends.
   P o ?
   o * o
   ? o Q
   if escapes(P, Q)
 
-D1304b: 77  # Hane into the middle of a diagonal jump to friends, if the cut fails.
+D1304b: 80  # Hane into the middle of a diagonal jump to friends, if the cut fails.
   P a ?
   X * o
   ? o Q
   if escapes(P, Q) and attack(a after O* Xa)
 
-D1305: 84  # Link a large knight's move to friends.
+D1305: 81  # Link a large knight's move to friends.
   ? o ? ?
   P . * o
   ? o o Q
   if escapes(P, Q)
 
-D1306: 84  # Jump halfway to friends three points away.
+D1306: 82  # Jump halfway to friends three points away.
   ? o ? o ?
   P . * . Q
   ? o ? o ?
   if escapes(P, Q)
 
-D1307: 80  # Link by a diagonal move and a knight's move.
+D1307: 73  # Link by a diagonal move and a knight's move.
   P o ? ?
   o * . o
   ? o . Q
   if escapes(P, Q)
 
-D1308: 76  # Link by a jump and a knight's move.
+D1308: 78  # Link by a jump and a knight's move.
   ? o ? ? ?
   P . * . o
   ? o o . Q
   if escapes(P, Q)
 
-D1309: 78  # Link by two jumps at a right angle.
+D1309: 82  # Link by two jumps at a right angle.
   ? o ? ?
   P . * ?
   ? o . o
   ? ? Q ?
   if escapes(P, Q)
 
-D1310: 92  # Bridge under a stone on the edge.
+D1310: 93  # Bridge under a stone on the edge.
   P X Q
   . * .
   -----
   if escapes(P, Q) and not disconnect(P, Q after O*)
 
-D1311: 91  # Bridge under two stones on the edge.
+D1311: 87  # Bridge under two stones on the edge.
   P X . Q
   . * . .
   -------
   if escapes(P, Q) and not disconnect(P, Q after O*)
 
-D1312: 90  # Link under three points with a knight's move to the edge.
+D1312: 86  # Link under three points with a knight's move to the edge.
   P . x . Q
   . . * . .
   ---------
   if escapes(P, Q) and not disconnect(P, Q after O*)
 
-D1313: 90  # Attach underneath on the second line to link.
+D1313: 89  # Attach underneath on the second line to link.
   P . X . Q
-  . . * . .
+  . a * b .
   . . . . .
   ---------
-  if escapes(P, Q) and not disconnect(P, Q after O*)
+  if escapes(P, Q) and attack(a after O* Xa) and attack(b after O* Xb)
 
 D1314: 89  # Link on the second line under the stone in a two-point gap.
   P X x Q
@@ -138,18 +143,18 @@ D1315: 88  # Jump along the edge from a descent to friends.
   ---------
   if (strong(P) or strong(Q)) and not disconnect(P, Q after O*)
 
-D1316: 87  # The monkey jump that reaches friends.
+D1316: 85  # The monkey jump that reaches friends.
   P . x x . Q
   . . . * . .
   -----------
-  if (strong(P) or strong(Q)) and not disconnect(P, Q after O*)
+  if strong(P) or strong(Q)
 
-D1317: 85  # Clamp the stone that stands between, to link over it.
+D1317: 92  # Clamp the stone that stands between, to link over it.
   P Y Q
   a * b
   if escapes(P, Q) and libs(Y) <= 2 and attack(a after O* Xa) and attack(b after O* Xb)
 
-D1318: 84  # Protect the cut to outside stones with a hanging connection.
+D1318: 81  # Protect the cut to outside stones with a hanging connection.
   X P ?
   Q a *
   ? . ?
