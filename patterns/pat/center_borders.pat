@@ -9,12 +9,13 @@ CB1: territory alive defend outside_own_area  # One-point jump into the open.
   . . .
   o O o
 
-CB2: territory alive outside_own_area shape=-3  # Knight's move into the open.
+CB2: territory alive outside_own_area shape=-3  # Knight's move into the open, from a settled stone.
   ? ? ? ?
   ? . . .
   . . * .
   o . . .
   o O . ?
+  if not weak(O) and not X_moyo(*)
 
 CB4: moyo alive outside_own_area shape=-3  # Two-point jump into the open.
   ? o ?
@@ -23,11 +24,13 @@ CB4: moyo alive outside_own_area shape=-3  # Two-point jump into the open.
   . . .
   . . .
   o O o
+  if not weak(O) and not X_moyo(*)
 
 CB5: territory alive outside_own_area  # Diagonal move into the open.
   ? . .
   . * .
   O . ?
+  if stones(O) == 1
 
 CB6: moyo alive outside_own_area shape=-3  # Large knight's move that widens a framework.
   ? . . .
@@ -35,7 +38,7 @@ CB6: moyo alive outside_own_area shape=-3  # Large knight's move that widens a f
   . . . .
   . . . ?
   o O . ?
-  if O_moyo_first(*) or not X_area(*)
+  if O_moyo_first(*) and not O_area(*)
 
 CB7: moyo alive outside_own_area  # Roof over a three-point extension.
   ? . . . ?
@@ -87,6 +90,7 @@ CB12: territory alive  # Stand up, straight away from the contact.
   ? * .
   ? O ?
   ? X ?
+  if libs(O) < 4 and not O_territory(*)
 
 CB14: territory alive  # Push along the opponent's stone.
   ? . ?
@@ -102,6 +106,7 @@ CB16: territory alive shape=1  # Bump against the stone that faces ours.
   ? X ?
   ? * ?
   ? O ?
+  if not O_territory(*) and (libs(O) < 6 or libs(X) < 5)
 
 CB17: territory alive attack defend  # Hane at the head of two stones.
   ? . ?
@@ -125,6 +130,7 @@ CB20: territory alive  # Block a push, with our stones behind.
   ? o ?
   O * o
   ? X ?
+  if not O_territory(*) or libs(X) > 1
 
 CB21: territory alive  # Close the last gap in a wall.
   ? o ?
@@ -155,16 +161,19 @@ CB38: territory alive  # Extend towards a stone a knight's move away.
   ? . X
   O * .
   ? . ?
+  if not O_moyo(*) and libs(O) < 6
 
 CB39: territory alive  # Extend where the border is still soft.
   ? o ?
   O * o
   X o ?
+  if not O_territory(*)
 
 CB41: territory alive  # Mend the cutting point in our border.
   X O ?
   O * o
   ? o ?
+  if safe(X*)
 
 CB42: territory alive  # Take the point between the two walls.
   ? O ?
@@ -181,11 +190,13 @@ CB45: territory alive  # Diagonal move away from a contact.
   . * .
   O . ?
   X ? ?
+  if not O_moyo(*) and libs(O) < 5
 
 CB48: territory alive  # Extend towards a stone two points away.
   ? . ? ?
   O * . X
   ? . ? ?
+  if not O_territory(*)
 
 CB53: territory alive defend  # Extend from a hane, over the opponent's head.
   ? . . ?
@@ -264,7 +275,7 @@ CB69: territory alive  # Extend to shut out a stone that has slipped past.
   ? a ?
   O * o
   ? o X
-  if O_area(a)
+  if O_area(a) and not O_moyo(*)
 
 CB71: territory alive  # Take a push in a tiger's mouth, one step back.
   ? o ?
@@ -273,10 +284,11 @@ CB71: territory alive  # Take a push in a tiger's mouth, one step back.
   ? X ?
 
 CB73: territory alive  # Mend the cutting point with a tiger's mouth.
-  X O ?
-  O . .
+  X P ?
+  Q a .
   ? * o
   ? o ?
+  if safe(Xa)
 
 CB75: territory alive  # Give way by one line where the block would be cut.
   ? o ?
@@ -290,6 +302,7 @@ CB76: territory alive  # Bar the way one step in front of a stone.
   O * o
   ? . ?
   ? X ?
+  if not O_territory(*) and O_area_first(*) and libs(O) < 7
 
 CB78: territory alive defend  # Lead out a stone that has been haned.
   ? . ?
@@ -404,11 +417,11 @@ CB94: territory alive  # Jump and peep at a one-point jump.
   O . * .
   ? . . X
 
-CB95: territory alive  # Jump through a gap, if the wedge behind fails.
+CB95: territory alive  # Jump through a two-stone gate.
   ? X . ?
   O . * .
   ? X . ?
-  if not disconnect(O, * after O*)
+  if libs(O) > 3 and not X_territory(*)
 
 CB97: territory alive  # Narrow a two-point jump that a stone aims at.
   ? o o ?
@@ -450,6 +463,7 @@ CB104: moyo alive outside_any_area  # Knight's move against a stone that faces t
   . * . .
   . . . .
   ? . X ?
+  if stones(X) == 1 and weak(X)
 
 CB105: moyo alive outside_any_area  # Reduce over the middle of a three-point extension.
   ? . . . ?
@@ -463,7 +477,7 @@ CB106: moyo alive outside_any_area  # Reduce lightly, two points in front of a f
   . . .
   . a .
   ? X ?
-  if X_moyo(a)
+  if X_territory(a)
 
 CB107: moyo alive  # Cap the stone at the front of a framework.
   ? . . . ?
@@ -471,14 +485,14 @@ CB107: moyo alive  # Cap the stone at the front of a framework.
   ? . . . ?
   ? a X b ?
   ? . . . ?
-  if X_moyo(a) and X_moyo(b) and not X_territory(*)
+  if X_moyo(a) and X_moyo(b) and stones(X) == 1 and not X_moyo(*)
 
 CB108: moyo alive  # Shoulder hit on the stone that holds a framework.
   . . . ?
   . * . .
   . . X a
   ? . . ?
-  if X_moyo(a) and not X_territory(*)
+  if X_territory(a) and stones(X) == 1 and not X_moyo(*)
 
 CB109: territory alive  # Peep at a one-point jump from the open side.
   . . .
@@ -727,7 +741,7 @@ CB203: territory alive shape=-3  # Diagonal move that seals the ground behind it
   ? a ?
   . * ?
   O . ?
-  if O_territory_first(a) and not O_territory(a)
+  if not O_moyo(*) and O_territory_first(a) and not O_territory(a)
 
 CB204: territory alive  # Attach to a stone on the rim of our framework.
   ? . ?
@@ -750,7 +764,7 @@ CB206: territory alive  # Face a stone that looks into our framework.
 CB207: territory alive  # Add a stone where our territory would leak.
   ? a ?
   O * ?
-  if O_territory_first(a) and not O_territory(a) and not O_territory(*)
+  if not O_moyo(*) and O_territory_first(a) and not O_territory(a)
 
 CB208: territory alive  # Push in where the opponent's territory still leaks.
   ? X ?
@@ -985,7 +999,7 @@ CB343: territory alive  # Extend beside a stone that faces ours: the iron pillar
   ? . ? ?
   . * . ?
   ? O . X
-  if stones(O) == 1
+  if stones(O) == 1 and not O_moyo(*)
 
 CB344: territory alive defend  # Extend away from a shoulder hit.
   ? . ?
@@ -1065,6 +1079,7 @@ CB358: territory alive  # Extend to where a knight's move would come in.
   ? O ? ?
   . * . .
   ? . . X
+  if not O_moyo(*) and libs(O) < 6
 
 CB359: territory alive  # Hane towards a friend a knight's move away.
   ? . . O

@@ -42,11 +42,11 @@ CD10: alive attack  # Block a weak stone that pokes into a two-point gap.
   ? Y . ?
   if weak(Y)
 
-CD12: alive attack  # Attach in front of a weak group, if neither side of us can be cut.
+CD12: alive attack  # Attach in front of a weak group, from between two sound stones.
   ? . . . ?
   P a * b Q
   ? . Y . ?
-  if weak(Y) and not disconnect(P, * after O*) and not disconnect(Q, * after O*)
+  if weak(Y) and libs(P) > 3 and libs(Q) > 3 and libs(Y) < 5
 
 CD13: alive attack  # Drive a weak stone from its shoulder.
   ? . ?
@@ -59,7 +59,7 @@ CD14: alive attack  # Peep at a weak group's jump, to make it heavy.
   ? . ?
   . * .
   Y . Z
-  if weak(Y) and O_area(*)
+  if weak(Y) and not same_string(Y, Z) and not X_moyo(*)
 
 CD15: alive attack  # Bump at the nose of a string that is short of liberties.
   ? P ?
@@ -110,7 +110,7 @@ CD21: alive defend  # Run lightly with a two-point jump.
   . . .
   . . .
   ? P ?
-  if weak(P) and dragon_size(P) < 4 and not O_moyo(*) and not disconnect(P, * after O*)
+  if weak(P) and dragon_size(P) < 4 and not O_moyo(*) and not X_area(*)
 
 CD23: alive defend  # Jump to the safety of a strong group.
   ? ? . ? ?
@@ -148,12 +148,12 @@ CD30: alive defend  # Diagonal move out from under a cap.
   ? . X
   if weak(P)
 
-CD32: alive defend  # Diagonal jump away from a cap, if it cannot be cut.
+CD32: alive defend  # Diagonal jump away from a cap.
   ? . ? ?
   . * . X
   ? . . .
   ? ? . P
-  if weak(P) and not disconnect(P, * after O*)
+  if weak(P) and libs(P) > 3 and not X_area(*)
 
 CD33: alive defend  # Attach to the stone that bars a surrounded group's way.
   ? X ?
@@ -205,12 +205,12 @@ CD45: alive attack defend  # Atari in a crosscut, when our stones all stand the 
 CD48: O_alive attack  # Take a liberty from cutting stones that have only three.
   ? O ?
   O Y *
-  if libs(Y) == 3 and cuts(Y) > 1 and libs(O*) > 2
+  if libs(Y) == 3 and cuts(Y) > 0 and libs(O*) > 2
 
-CD49: alive defend  # Add a liberty to our cutting stones while they have only three.
+CD49: alive defend  # Add a liberty to a weak string while it has little room beyond them.
   ? X ?
   X P *
-  if libs(P) == 3 and cuts(P) > 0 and libs2(P) < 7 and libs(O*) > 3
+  if libs(P) == 2 and libs2(P) < 5 and weak(P) and libs(O*) > 3
 
 CD64: alive edge_followup  # Atari on a stone between two of ours, which cannot run away.
   ? . O
@@ -243,11 +243,10 @@ CD99: O_alive min=1  # Take a liberty from a large dead group before it starts a
   if not scoring and dead(Y) and effective_size(Y) > 8 and libs(O) < 4 and libs(O) <= libs(Y)
   and weak(O) and libs(O*) >= libs(O)
 
-CD101: sacrifice  # Adding to a stone that stays in atari only makes the loss greater.
+CD101: sacrifice  # Adding to a large string that stays in atari only makes the loss greater.
   ? X ?
   X P *
-  ? X ?
-  if not scoring and libs(O*) == 1 and not captures(O*) and stones(P) > 5
+  if not scoring and stones(P) > 6 and libs(O*) == 1 and not captures(O*)
   do antisuji(*)
 
 CD102: alive attack defend  # Squeeze a stone between two of our groups.
@@ -262,7 +261,7 @@ CD104: alive attack defend  # Wedge, when the atari from our side cannot capture
   Y * Z
   . a .
   ? P ?
-  if (weak(Y) or weak(Z)) and not attack(* after O* Xa) and not connect(Y, Z after O*)
+  if (weak(Y) or weak(Z)) and not same_string(Y, Z) and not attack(* after O* Xa)
 
 CD107: alive defend  # Diagonal move out of a tight spot, keeping our liberties.
   ? . ?

@@ -117,9 +117,9 @@ CS20: alive attack defend  # The ponnuki, worth thirty points.
 CS21: alive attack defend  # Deny the opponent a ponnuki.
   ? X ?
   X P X
-  . * .
+  ? * ?
   ? . ?
-  if stones(P) == 1
+  if stones(P) == 1 and libs(O*) > 2
 
 # ---- Making shape and eyes ----
 
@@ -167,7 +167,7 @@ CS29: alive attack  # Peep where the opponent would make a tiger's mouth.
   Z . .
   ? * .
   ? . ?
-  if not same_string(Y, Z) and not X_territory(*)
+  if weak(Y) and not same_string(Y, Z) and not X_moyo(*)
 
 CS30: alive attack  # Peep into a tiger's mouth, so that it cannot become an eye.
   ? X ?

@@ -6,7 +6,7 @@ Sente1: alive followup=4  # A peep threatens to cut.
   . * .
   Y a Z
   ? . ?
-  if not same_string(Y, Z) and not connect(Y, Z after O* Oa)
+  if not same_string(Y, Z) and not X_territory(*)
 
 Sente2: alive followup=4  # A peep at a cutting point.
   O Y ?
@@ -23,7 +23,7 @@ Sente3: alive followup=5  # A push into a jump threatens to go through.
 Sente4: alive followup=3  # A push at the waist of a knight's move threatens to split it.
   Y a ?
   O * Z
-  if X_moyo(a) and not connect(Y, Z after O* Oa)
+  if X_moyo(a) and not same_string(Y, Z)
 
 Sente6: alive followup=3  # A hane that threatens to wrap round a short string.
   ? . ?
@@ -58,12 +58,12 @@ Sente11: alive followup=4  # The descent threatens a monkey jump.
   -------
   if X_territory(a)
 
-Sente12: alive followup=5  # A crawl into open territory must be blocked.
-  ? X x
+Sente12: alive followup=5  # A crawl into the opponent's ground must be blocked.
+  ? X ?
   O * a
   . . .
   -----
-  if X_territory_first(a)
+  if X_moyo_first(a) and libs(O*) > 2
 
 Sente14: alive followup=6  # Closing the way out threatens the life of a weak group.
   ? . . ?

@@ -58,12 +58,12 @@ Shape14: shape=-3  # A jump past a peeping stone, which pushes straight through.
   ? X ?
   P a *
   ? b ?
-  if libs(X) > 2 and disconnect(P, * after O*)
+  if libs(X) > 2
 
 Shape15: shape=-3  # A knight's move that is already cut at the waist.
   P X .
   . a *
-  if libs(X) > 2 and disconnect(P, * after O*)
+  if libs(X) > 2
 
 Shape17: shape=-2  # A wedge with no support.
   ? . ?
@@ -103,7 +103,7 @@ Shape24: shape=-2  # Pushing into a jump that is simply blocked wastes a liberty
   ? O ?
   Y * Z
   ? a ?
-  if not disconnect(Y, Z after O* Xa)
+  if libs(Y) > 4 and libs(Z) > 4 and X_territory(a)
 
 Shape25: shape=-3  # Pushing into a bamboo joint.
   X X
@@ -239,7 +239,7 @@ Shape51: shape=5  # Hane against a lone attachment.
 Shape52: shape=6  # Cut, where the cutting stone can fight.
   O Y
   Z *
-  if not same_string(Y, Z) and not connect(Y, Z after O*)
+  if not same_string(Y, Z) and (libs(Y) < 4 or libs(Z) < 4 or not same_dragon(Y, Z))
 
 Shape53: shape=7  # Ponnuki.
   ? O ?
@@ -263,11 +263,11 @@ Shape56: shape=2  # Push along a shoulder hit.
   . O .
   if stones(X) == 1 and stones(O) == 1
 
-Shape58: shape=4  # Push through a gap that cannot be closed again.
+Shape58: shape=4  # Push through between two groups.
   ? a ?
   Y * Z
   ? O ?
-  if not same_string(Y, Z) and not connect(Y, Z after O*)
+  if not same_dragon(Y, Z) and libs(O*) > 2
 
 Shape59: shape=2  # Save a stone from atari by stepping out.
   ? X ?
@@ -291,10 +291,10 @@ Shape66: shape=2  # Take the point where both walls turn.
   ? X ?
   if libs(O*) > 3
 
-Shape69: shape=1  # A peep that threatens a real cut.
+Shape69: shape=1  # A peep from the outside.
   . * .
   Y a Z
-  if not same_string(Y, Z) and not connect(Y, Z after O* Oa)
+  if not same_string(Y, Z) and not X_moyo(*)
 
 Shape71: shape=2  # Block and make a tiger's mouth at once.
   ? X ?
@@ -384,6 +384,18 @@ Shape90: shape=-3  # Bumping with a string that has other ways to go.
   . * P
   ? . ?
   if libs(P) > 4
+
+Shape91: shape=-3  # Filling our own eye space, where nothing is threatened.
+  ? o ?
+  O * o
+  ? o ?
+  if eye_space(*) and O_territory(*) and libs(O) > 3 and not critical(O)
+
+Shape92: shape=-2  # Walking into a pocket of living stones.
+  ? y ?
+  z * w
+  ? O ?
+  if X_alive_at(y) + X_alive_at(z) + X_alive_at(w) == 3 and libs(O*) < 3 and not captures(O*)
 
 # ---- The first line ----
 
