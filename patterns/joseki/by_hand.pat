@@ -104,11 +104,10 @@ JK19: D3 D5 C5 C6 C4 B6[antisuji]
 JK20: D3 D5 C5 C6 C4 D4 E3[standard]
 JK21: D3 D5 C5 D4 C3[antisuji] C6[standard]
 JK22: D3 C5 D4[antisuji area=H8] D5[standard]
-JK23: D3 C5 C4 B4[antisuji] D5[standard]
-JK24: D3 C5 C4 C6[antisuji] D5[standard]
-JK25: D3 C5 D5 C4 D4[urgent]
-JK26: D3 C5 E4 C4[antisuji] C3[standard]
-JK27: D3 C5 - E4 E3 F4 F2[antisuji] G3[standard]
+JK23: D3 C5 C4 C6[antisuji] D5[standard]
+JK24: D3 C5 D5 C4 D4[urgent]
+JK25: D3 C5 E4 C4[antisuji] C3[standard]
+JK26: D3 C5 - E4 E3 F4 F2[antisuji] G3[standard]
 
 # ---- The 3-3, 5-3 and 5-4 points ----
 

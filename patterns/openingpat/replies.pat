@@ -73,7 +73,7 @@ J7: territory defend min=33  # Having kicked, jump before the wall turns on the 
   | . . . . . .
   +------------
 
-J8: standard fixed territory defend  # Answer the slide at the 3-3 point.
+J8: territory defend min=28  # Answer the slide at the 3-3 point.
   | . . . . . ?
   | . . . O . ?
   | . . * . . X

@@ -106,6 +106,7 @@ F11d: minor territory shape=-16  # The two-space extension cannot be cut.
   . . . . . . .
   . . . . . . .
   -------------
+  if not O_territory(*)
 
 F11e: less_urgent territory defend shape=-4  # A weak group needs a base before anything else is big.
   ? . . . . ?
@@ -113,7 +114,7 @@ F11e: less_urgent territory defend shape=-4  # A weak group needs a base before 
   ? . . . . ?
   ? . . . . ?
   -----------
-  if weak(P) and not dead(P)
+  if weak(P) and not dead(P) and not O_territory(*)
 
 F11f: minor territory defend shape=12  # From a wall of two, extend three.
   ? . . . . . .
@@ -167,6 +168,7 @@ F11k: minor moyo shape=-15  # Low, then high: three spaces to the fourth line.
   . . . . . . . .
   . . . . . . . .
   ---------------
+  if not O_territory(*)
 
 F11l: moyo  # A wide extension that leaves room for two more spaces.
   . . . . . . . . .
@@ -185,6 +187,7 @@ F11m: minor moyo shape=-3  # The widest extension from a high stone.
   . . . . . . . . . .
   . . . . . . . . . .
   -------------------
+  if not O_territory(*)
 
 F11n: minor moyo shape=-16  # And from a low one.
   . . . . . . . . . .
@@ -194,6 +197,7 @@ F11n: minor moyo shape=-16  # And from a low one.
   . . . . . . . . . .
   . . . . . . . . . .
   -------------------
+  if not O_territory(*)
 
 F11o: minor territory shape=14  # Even one space is big when it takes the last room between two groups.
   . . . . z
@@ -201,7 +205,7 @@ F11o: minor territory shape=14  # Even one space is big when it takes the last r
   . . . . .
   . . . . .
   ---------
-  if X_alive_at(y, z)
+  if X_alive_at(y, z) and not O_territory(*)
 
 F11p: minor territory defend shape=18  # Close the skirt of a high stone.
   . . . . .
@@ -210,7 +214,7 @@ F11p: minor territory defend shape=18  # Close the skirt of a high stone.
   . . . . .
   . . . . .
   ---------
-  if X_alive_at(y, z)
+  if X_alive_at(y, z) and not O_territory(*)
 
 F11q: minor territory defend shape=-8  # Extend from two stones on the fourth line.
   ? . . . . . .
@@ -219,6 +223,7 @@ F11q: minor territory defend shape=-8  # Extend from two stones on the fourth li
   ? . . . . . .
   ? . . . . . .
   -------------
+  if not O_territory(*)
 
 # ---- Checks and pincers ----
 

@@ -13,13 +13,6 @@
 namespace zorvik {
 namespace {
 
-std::unique_ptr<sgf_node> parse(std::string text) {
-    FILE* stream = fmemopen(text.data(), text.size(), "r");
-    std::unique_ptr<sgf_node> root = sgf_read_stream(stream);
-    std::fclose(stream);
-    return root;
-}
-
 /// The tree with nothing merged or escaped, and with every child in parentheses.
 std::string outline(const sgf_node& node) {
     std::string text;
@@ -50,7 +43,7 @@ TEST(SgfReader, ReadsTheFirstGame) {
         {"(;C[" + repeated("x", 5000) + "])", "C<" + repeated("x", 3999) + ">"},
     };
     for (const auto& [text, expected] : cases) {
-        const auto root = parse(text);
+        const auto root = sgf_read_text(text);
         ASSERT_TRUE(root) << text;
         EXPECT_EQ(outline(*root), expected) << text;
     }
@@ -64,13 +57,13 @@ TEST(SgfReader, DescribesWhatIsWrong) {
     };
     for (const auto& [text, message] : cases) {
         testing::internal::CaptureStderr();
-        EXPECT_FALSE(parse(text)) << text;
+        EXPECT_FALSE(sgf_read_text(text)) << text;
         EXPECT_EQ(testing::internal::GetCapturedStderr(), message) << text;
     }
 }
 
 TEST(SgfWriter, LaysOutHeaderMainLineAndVariations) {
-    const auto root = parse(R"((;KM[6.5]WR[2d]SZ[19]PW[Ann]DT[today]AP[x]AB[aa][bb]
+    const auto root = sgf_read_text(R"((;KM[6.5]WR[2d]SZ[19]PW[Ann]DT[today]AP[x]AB[aa][bb]
                                ;C[one]TR[aa]B[pd]C[t\]wo](;W[dp];B[pp])(;W[dd](;B[])(;B[cc]))))");
     EXPECT_EQ(sgf_write_text(*root), R"((;GM[1]FF[4]
 SZ[19]
@@ -89,7 +82,7 @@ TR[aa]
 }
 
 TEST(SgfWriter, BreaksLongLinesBetweenValues) {
-    const std::string text = sgf_write_text(*parse("(;;AB[aa:at])"));
+    const std::string text = sgf_write_text(*sgf_read_text("(;;AB[aa:at])"));
     EXPECT_NE(text.find("[ao]\n[ap]"), std::string::npos) << text;
 }
 
@@ -107,14 +100,14 @@ TEST(SgfRecord, MayHaveAMillionNodesInAnyShape) {
     const std::string shapes[] = {repeated(";", NODES), repeated("(;)", NODES),
                                   repeated("(;)(;", NODES / 2) + repeated(")", NODES / 2)};
     for (const std::string& shape : shapes) {
-        const auto root = parse("(;" + shape + ")");
+        const auto root = sgf_read_text("(;" + shape + ")");
         ASSERT_TRUE(root);
         EXPECT_EQ(std::ranges::count(sgf_write_text(*root), ';'), NODES + 1);
     }
 }
 
 TEST(SgfProperties, FindAndOverwriteTheFirstValue) {
-    const auto root = parse("(;C[a]C[b]SZ[abc]HA[99999999999]KM[nan]TM[1.5s])");
+    const auto root = sgf_read_text("(;C[a]C[b]SZ[abc]HA[99999999999]KM[nan]TM[1.5s])");
     EXPECT_EQ(sgf_get_int(*root, "SZ"), 0);
     EXPECT_EQ(sgf_get_int(*root, "HA"), INT_MAX);
     EXPECT_EQ(sgf_get_float(*root, "KM"), 0.0f);
@@ -145,7 +138,7 @@ TEST(SgfHeader, SpellsTheResult) {
 }
 
 TEST(SgfHeader, KeepsAllButKomiAndFormatUnlessToldToOverwrite) {
-    const auto root = parse("(;FF[3]KM[0]DT[then]RU[Ing])");
+    const auto root = sgf_read_text("(;FF[3]KM[0]DT[then]RU[Ing])");
     sgf_set_header_properties(*root, SGF_KEEP, {.seed = 7, .komi = 6.5f, .level = 3, .chinese_rules = true});
     const std::string version = version_string();
     EXPECT_EQ(outline(*root), "FF<4>KM<6.5>DT<then>RU<Ing>GN<Zorvik " + version +
@@ -153,7 +146,7 @@ TEST(SgfHeader, KeepsAllButKomiAndFormatUnlessToldToOverwrite) {
 }
 
 TEST(SgfCursor, WalksAndGrowsTheRecord) {
-    sgf_tree tree{parse("(;;B[aa])")};
+    sgf_tree tree{sgf_read_text("(;;B[aa])")};
     EXPECT_TRUE(sgf_tree_back(tree));
     EXPECT_EQ(outline(*tree.last_node), "B<aa>");
     EXPECT_FALSE(sgf_tree_forward(tree));
