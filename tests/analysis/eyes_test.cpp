@@ -5,9 +5,11 @@
 
 #include "engine/analysis/eyes/domains.h"
 #include "engine/analysis/eyes/eye_graph_lookup.h"
+#include "engine/analysis/eyes/eye_spaces.h"
 #include "engine/analysis/eyes/eye_values.h"
 #include "engine/analysis/eyes/half_eyes.h"
 #include "engine/board/liberties.h"
+#include "engine/interface/eye_graph_solver.h"
 #include "engine/movegen/examine.h"
 #include "engine/records/worm_data.h"
 #include "tests/support/diagram.h"
@@ -100,6 +102,24 @@ TEST(EyeTable, EveryRowIsTheFirstToFitSomeShape) {
     }
 }
 
+// A row may be wrong about a rare filling, but not about a small shape with nothing in it.
+TEST(EyeTable, AgreesWithTheSolverOnEmptyShapes) {
+    for (const char* sketch :
+         {"!...", "!..!", ".!..", "!.%..", "!..%O.", "!....", "!...!", "!...%O.", "!...%OO.", "..%..!",
+          "!.....", "!....!", "...%...!", "..%....", "....%O..", "...%...."}) {
+        SCOPED_TRACE(sketch);
+        new_board(19);
+        const eye_value truth = analyze_eyegraph(sketch).value().value;
+        engine_reset();
+        examine_position(STAGE_DRAGONS_NO_OWL);
+
+        const PointList origins = eye_space_origins(white_eye);
+        const Point origin = std::ranges::max(origins, {}, [](Point pos) { return white_eye[pos].esize; });
+        EXPECT_EQ(min_eyes(white_eye[origin].value), min_eyes(truth));
+        EXPECT_EQ(max_eyes(white_eye[origin].value), max_eyes(truth));
+    }
+}
+
 TEST(EyeSpaces, TextbookShapesHaveTheirValueAndVitalPoint) {
     struct shape {
         const char* name;
@@ -122,6 +142,11 @@ TEST(EyeSpaces, TextbookShapesHaveTheirValueAndVitalPoint) {
         {"bulky five with a stone", "OOOOO \n O..OO \n OaX.O", 1, 1},
         {"crossed five", "OOOOO \n OO.OO \n O.a.O \n OO.OO", 1, 2},
         {"rabbity six", "OOOOO \n O..OO \n O.a.O \n OO.OO", 1, 2},
+        {"rabbity six with a stone", "OOOOO \n O..OO \n OaX.O \n OO.OO", 1, 1},
+        {"bulky five filled but for one point", "OOOOO \n OXXOO \n OXXaO", 1, 1},
+        {"five in a row with a seki", "OOOOOOO \n OaXXX.O", 2, 2},
+        {"butterfly seven", "OOOOO \n O..OO \n O.a.O \n OO..O", 2, 2},
+        {"rectangular six with a stone", "OOOOO \n O.X.O \n O.a.O", 1, 2},
         {"rectangular six", "OOOOO \n O...O \n O.a.O", 2, 2},
         {"rectangular six in the corner", "OOOO \n .a.O \n ...O", 1, 2},
         {"an open corridor", "OOOXX \n O.aXX", 0, 1},

@@ -24,7 +24,7 @@ struct effort {
     int most_stones;
 };
 constexpr std::array<effort, MAX_EYE_GRAPH_SIZE + 1> EFFORTS = {
-    {{}, {}, {}, {}, {100, 4}, {200, 5}, {200, 6}, {90, 4}, {30, 3}, {12, 2}, {10, 2}}};
+    {{}, {}, {}, {}, {100, 4}, {200, 5}, {160, 6}, {60, 7}, {20, 3}, {8, 2}, {8, 2}}};
 
 int margins_of(const Graph& graph) { return take_census(graph).msize; }
 
@@ -98,13 +98,17 @@ double expected_count(const std::string& outline, unsigned stones, const ShapeCo
     constexpr double SHARE_OF_OUTLINE = 0.2;
     constexpr double UNSEEN = 0.3;
     constexpr double CHANCE_OF_STONE = 0.25;
-    constexpr double CLOSED_SHAPE = 4.0;
+    constexpr double CLOSED_SHAPE = 8.0;
+    constexpr double CHANCE_OF_FILLING = 0.7;
 
     const auto found = counts.find(outline);
     const auto fillings = found == counts.end() ? std::map<unsigned, int>{} : found->second;
-    const bool closed = margins_of(graph_of(outline)) == 0 && !shows_edge(outline);
-    return (fillings.contains(stones) ? fillings.at(stones) : 0) + (closed ? CLOSED_SHAPE : 0) +
-           (UNSEEN + SHARE_OF_OUTLINE * total(fillings)) * std::pow(CHANCE_OF_STONE, std::popcount(stones));
+    const int count = std::popcount(stones);
+    double expected = fillings.contains(stones) ? fillings.at(stones) : 0;
+    expected += (UNSEEN + SHARE_OF_OUTLINE * total(fillings)) * std::pow(CHANCE_OF_STONE, count);
+    if (margins_of(graph_of(outline)) == 0 && !shows_edge(outline))
+        expected += CLOSED_SHAPE * std::pow(CHANCE_OF_FILLING, count);
+    return expected;
 }
 
 bool is_given(const Graph& graph, const std::vector<eye_shape>& given) {
