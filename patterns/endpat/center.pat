@@ -53,7 +53,7 @@ CE11: territory alive min_territory=0.5  # Block the mouth of a jump.
   ? O ?
   a * X
   ? O ?
-  if proper_eye(a) and max_eye_value(a) > 0 and not false_eye(a) and alive(X) and libs(X*) > 1
+  if proper_eye(a) and max_eye_value(a) > 0 and not false_eye(a) and not attack(X) and libs(X*) > 1
 
 CE12: territory alive mutual min_territory=0.5  # Close the fourth side of a point.
   ? O ?
@@ -65,13 +65,13 @@ CE13: territory alive min_territory=0.5  # Bend, with a point behind.
   ? X
   O *
   ? a
-  if proper_eye(a) and O_moyo(a) and marginal_eye(*) and not false_eye(a) and libs(X*) > 1
+  if not attack(X) and proper_eye(a) and O_moyo(a) and marginal_eye(*) and not false_eye(a) and libs(X*) > 1
 
 CE14: territory alive min_territory=0.8 reverse_followup=1  # Close a corridor.
   O O O ?
   b a * X
   O O o ?
-  if proper_eye(a) and proper_eye(b) and alive(X) and libs(X*) > 1
+  if proper_eye(a) and proper_eye(b) and not attack(X) and libs(X*) > 1
 
 CE15: territory alive  # Fill a jump that he could wedge into.
   O * O

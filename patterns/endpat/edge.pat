@@ -18,13 +18,13 @@ EE3: territory alive min_territory=0.5  # The descent saves the point that the h
   o P X
   a * .
   -----
-  if proper_eye(a) and max_eye_value(a) > 0 and not false_eye(a) and not O_territory(a) and safe(X*)
+  if not attack(X) and proper_eye(a) and max_eye_value(a) > 0 and not false_eye(a) and not O_territory(a) and safe(X*)
 
 EE4: territory alive min_territory=0.5  # Block a push, with a point behind the block.
   ? O ?
   a * X
   -----
-  if proper_eye(a) and max_eye_value(a) > 0 and not false_eye(a) and alive(X) and libs(X*) > 1
+  if proper_eye(a) and max_eye_value(a) > 0 and not false_eye(a) and not attack(X) and libs(X*) > 1
 
 EE5: territory alive  # Block a hane.
   o O
@@ -185,6 +185,7 @@ EE30: territory alive  # The diagonal move between two stones on the third line.
   . * .
   . . .
   -----
+  if not attack(X)
 
 EE31: territory alive  # Hane up from the first line.
   X *

@@ -146,6 +146,7 @@ CB23: territory alive  # Diagonal attachment.
   O . ?
   . * X
   ? . ?
+  if not X_territory_first(*)
 
 CB24: territory alive  # Diagonal move that bars the way of the stone facing ours.
   ? . ?
@@ -184,6 +185,7 @@ CB43: territory alive  # Cut into the opponent's border.
   O X ?
   X * .
   ? . ?
+  if not X_territory_first(*)
 
 CB45: territory alive  # Diagonal move away from a contact.
   ? . ?
@@ -246,7 +248,7 @@ CB63: territory alive shape=-3  # Clamp.
   . * .
   ? X ?
   ? O ?
-  if libs(X) < 4
+  if not X_territory_first(*) and libs(X) < 4
 
 CB64: territory alive  # Wedge into a one-point jump, backed by a stone.
   ? . ?
@@ -592,6 +594,7 @@ CB123: territory alive  # Knight's move past a stone.
   ? X . ?
   . . * .
   O . . ?
+  if not X_territory_first(*)
 
 CB124: moyo alive  # The knight's move that both sides want, where two frameworks meet.
   ? . . . ?
@@ -619,7 +622,7 @@ CB131: territory alive  # Knight's move into the opponent's sphere.
   ? . x ?
   . . * x
   O . . ?
-  if X_area(*)
+  if not X_territory_first(*) and X_area(*)
 
 CB133: territory alive attack  # Chase a weak stone with the knight's move.
   ? . . . ?
@@ -675,7 +678,7 @@ CB145: territory alive shape=-3  # Diagonal move into the opponent's sphere.
   ? x ?
   . * x
   O . ?
-  if X_area(*)
+  if not X_territory_first(*) and X_area(*)
 
 CB147: territory alive defend  # Diagonal move out between two stones.
   X . ?

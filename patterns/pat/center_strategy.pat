@@ -33,7 +33,7 @@ CS5: alive attack defend  # Strike at the centre of three stones.
   . . .
   Y Z W
   ? O ?
-  if libs(Y) < 6
+  if not X_territory_first(*) and libs(Y) < 6
 
 CS6: alive defend  # Take the centre of our own three stones.
   ? . ?
