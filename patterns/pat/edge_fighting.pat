@@ -2,7 +2,7 @@
 
 # Making a base.
 
-ED1: alive defend shape=-2  # A weak group extends two spaces.
+ED1: alive defend shape=-3  # A weak group extends two spaces.
   o . . . .
   O . . * .
   ? . . . .
@@ -24,7 +24,7 @@ ED3: alive defend shape=-5  # A weak group slides for eye space.
   -------
   if weak(O)
 
-ED5: alive defend shape=-1  # A weak group on the fourth line reaches for the edge.
+ED5: alive defend shape=-2  # A weak group on the fourth line reaches for the edge.
   O . . .
   . . . .
   . . * .
@@ -73,7 +73,7 @@ ED12: alive defend  # A weak group attaches to settle itself.
   -------
   if weak(O) and not weak(X)
 
-ED13: alive defend shape=-1  # A weak group attaches underneath.
+ED13: alive defend  # A weak group attaches underneath.
   O . X .
   . . * .
   . . . .
@@ -89,7 +89,7 @@ ED14: alive defend  # A weak group jumps out from the third line.
   -----
   if weak(O)
 
-ED15: alive defend shape=-1  # A weak group moves out diagonally.
+ED15: alive defend  # A weak group moves out diagonally.
   . . * .
   ? O . X
   ? . . ?
@@ -97,7 +97,7 @@ ED15: alive defend shape=-1  # A weak group moves out diagonally.
   -------
   if weak(O)
 
-ED16: alive defend shape=-4  # A weak group makes eye shape under its jump.
+ED16: alive defend shape=-3  # A weak group makes eye shape under its jump.
   P . Q
   . * .
   . . .
@@ -105,8 +105,8 @@ ED16: alive defend shape=-4  # A weak group makes eye shape under its jump.
   if weak(P)
 
 ED17: alive defend  # A weak group takes root in the corner.
-  | . . . . O
-  | . . * . .
+  | . . ? . ?
+  | . . * . O
   | . . . . .
   | . . . . .
   +----------
@@ -136,7 +136,7 @@ ED20: alive attack shape=-2  # Close in on a weak group.
   ---------
   if weak(X)
 
-ED21: alive attack  # Extend to deny a weak group its extension.
+ED21: alive attack shape=2  # Extend to deny a weak group its extension.
   ? . . . . ?
   X . * . . O
   ? . . . . ?
@@ -168,7 +168,7 @@ ED24: X_alive attack  # High pincer on a weak stone.
   ---------
   if weak(X) and O_area(*)
 
-ED26: alive attack shape=-4  # Undermine a weak group with a knight's move.
+ED26: alive attack shape=-2  # Undermine a weak group with a knight's move.
   X . . O
   . * . .
   . . . .
@@ -182,7 +182,7 @@ ED27: alive attack shape=-5  # Descend to keep a weak group from sliding.
   -----
   if weak(X)
 
-ED28: alive attack shape=-3  # Slide under a weak group.
+ED28: alive attack shape=-2  # Slide under a weak group.
   ? X ? ?
   . . . O
   . * . .
@@ -190,28 +190,28 @@ ED28: alive attack shape=-3  # Slide under a weak group.
   -------
   if weak(X)
 
-ED30: alive attack shape=-2  # Hane to narrow a weak group's base.
+ED30: alive attack shape=-3  # Hane to narrow a weak group's base.
   X O
   * .
   . .
   ---
   if weak(X)
 
-ED31: alive attack  # Block a weak group's crawl.
+ED31: alive attack shape=-1  # Block a weak group's crawl.
   ? O
   X *
   . .
   ---
   if weak(X)
 
-ED32: alive attack shape=-2  # Push in under a weak group.
+ED32: alive attack shape=-3  # Push in under a weak group.
   ? X ?
   . * O
   . . .
   -----
   if weak(X)
 
-ED33: alive attack shape=-1  # Kick a weak stone to make it heavy.
+ED33: alive attack  # Kick a weak stone to make it heavy.
   . . O .
   X * . .
   . . . .
@@ -236,7 +236,7 @@ ED35: alive attack  # Cap a weak stone on the third line.
   -----
   if weak(X) and O_area(*)
 
-ED36: alive attack shape=-1  # Cover a weak stone with a knight's move.
+ED36: alive attack  # Cover a weak stone with a knight's move.
   . * . .
   . . . O
   . X . .
@@ -245,7 +245,7 @@ ED36: alive attack shape=-1  # Cover a weak stone with a knight's move.
   -------
   if weak(X)
 
-ED37: alive attack shape=-1  # Hane on the first line against a weak group.
+ED37: alive attack shape=-2  # Hane on the first line against a weak group.
   X O
   * .
   ---
@@ -257,7 +257,7 @@ ED38: alive attack shape=-2  # Jump towards a weak group on the second line.
   ---------
   if weak(X)
 
-ED39: alive shape=3 edge_followup  # Atari a second-line stone from the side: it cannot run.
+ED39: alive edge_followup  # Atari a second-line stone from the side: it cannot run.
   . O
   * X
   . .
@@ -288,7 +288,7 @@ ED50: alive attack defend  # In a crosscut, extend.
   -----
   if libs(P) == 2 and libs(Z) > 1
 
-ED51: alive attack defend shape=4  # In a crosscut, atari towards the edge.
+ED51: alive attack defend shape=5  # In a crosscut, atari towards the edge.
   Y P .
   Q Z *
   . . .
@@ -296,13 +296,13 @@ ED51: alive attack defend shape=4  # In a crosscut, atari towards the edge.
   -----
   if libs(Z) == 2 and libs(P) > 1
 
-ED52: alive attack defend shape=3  # Crosscut on the third line.
+ED52: alive attack defend shape=2  # Crosscut on the third line.
   O Y .
   Z * .
   . . .
   . . .
   -----
-  if not attack(* after O*) and libs(O) > 1 and libs(Z) <= 3
+  if libs(O) > 1 and libs(Z) <= 3
 
 ED53: alive attack defend  # Crosscut on the fourth line.
   Z * .
@@ -310,7 +310,7 @@ ED53: alive attack defend  # Crosscut on the fourth line.
   . . .
   . . .
   -----
-  if not attack(* after O*) and libs(O) > 1 and libs(Y) <= 3
+  if libs(O) > 1 and libs(Y) <= 3
 
 ED54: alive attack  # Hane at the head of two stones on the second line.
   O O .
@@ -327,7 +327,7 @@ ED55: alive attack defend  # Hane at the head of two stones on the fourth line.
   -----
   if libs(Y) <= 4
 
-ED56: alive defend shape=-2  # Extend before the hane at the head of two stones.
+ED56: alive defend  # Extend before the hane at the head of two stones.
   X X .
   P O *
   . . .
@@ -335,7 +335,7 @@ ED56: alive defend shape=-2  # Extend before the hane at the head of two stones.
   -----
   if libs(P) <= 4
 
-ED57: alive defend shape=2  # Extend before the hane from below.
+ED57: alive defend  # Extend before the hane from below.
   P O *
   X X .
   . . .
@@ -343,7 +343,7 @@ ED57: alive defend shape=2  # Extend before the hane from below.
   -----
   if libs(P) <= 4
 
-ED58: alive attack defend  # Connect the second-line cut to the outside.
+ED58: alive attack defend shape=7 reverse_followup=7  # Connect the second-line cut to the outside.
   o O * Y ?
   ? ? X P .
   . . . . .
@@ -374,7 +374,7 @@ ED61: alive attack defend shape=6 reverse_followup=10  # Cut with atari on the f
   -------
   if libs(Y) == 2
 
-ED62: alive attack defend shape=5 reverse_followup=7  # Atari the cutting stone from outside.
+ED62: alive attack defend shape=6 reverse_followup=7  # Atari the cutting stone from outside.
   X O . ?
   O Y * x
   ? . . .
@@ -382,7 +382,7 @@ ED62: alive attack defend shape=5 reverse_followup=7  # Atari the cutting stone 
   -------
   if libs(Y) == 2
 
-ED63: alive attack defend shape=3 reverse_followup=4  # Atari from below, driving towards the centre.
+ED63: alive attack defend shape=4 reverse_followup=4  # Atari from below, driving towards the centre.
   O O Y .
   o x * .
   . . . .
@@ -405,14 +405,14 @@ ED65: alive attack defend shape=7 reverse_followup=7  # Atari the stone that cut
   -------
   if libs(Y) == 2
 
-ED66: alive attack defend shape=6 reverse_followup=7  # Drive the cutting stone to the edge.
+ED66: alive attack defend shape=7 reverse_followup=7  # Drive the cutting stone to the edge.
   X P . ?
   O Y * .
   . . . .
   -------
   if libs(Y) == 2
 
-ED67: alive defend  # Extend a stone that is threatened from two sides.
+ED67: alive defend shape=5 reverse_followup=4  # Extend a stone that is threatened from two sides.
   . . X .
   . * P X
   . . . o
@@ -429,7 +429,7 @@ ED68: alive defend  # Extend from under the hane.
   -----
   if libs(P) == 2
 
-ED69: alive attack defend shape=6 reverse_followup=7  # Cut over the hane.
+ED69: alive attack defend shape=7 reverse_followup=7  # Cut over the hane.
   . * X .
   o X P .
   ? . ? .
@@ -451,7 +451,7 @@ ED71: alive defend  # Connect the stone in the crosscut on the second line.
   -------
   if libs(P) == 2 and libs(Y) == 2
 
-ED72: alive attack defend shape=1  # Come out between two stones.
+ED72: alive attack defend shape=2  # Come out between two stones.
   X * Y
   ? O ?
   ? ? ?
@@ -467,14 +467,14 @@ ED73: alive attack defend  # Break through to the side.
   -----
   if weak(X) or weak(Y)
 
-ED74: alive attack defend shape=3  # Break through to the edge.
+ED74: alive attack defend shape=4  # Break through to the edge.
   ? O ?
   X * Y
   . . .
   -----
   if weak(X) or weak(Y)
 
-ED75: alive attack defend shape=7 reverse_followup=10  # Hane under the cutting stones.
+ED75: alive attack defend shape=6 reverse_followup=10  # Hane under the cutting stones.
   ? X X ?
   O X O O
   . * . .
@@ -747,7 +747,7 @@ ED207: alive defend shape=-3  # Make eye shape on the two-two point.
 
 # The better of two moves.
 
-ED300: alive defend shape=4  # Connect solidly instead of descending.
+ED300: alive defend shape=3  # Connect solidly instead of descending.
   X P ?
   Q * .
   a . .
@@ -768,10 +768,10 @@ ED302: alive defend  # Block on the second line rather than on the first.
   * Y ?
   a . ?
   -----
-  if libs(Y) > 1 and not attack(* after O*) and not attack(Y after Oa)
+  if libs(Y) > 2 and O_moyo(a)
   do replace(a)
 
-ED303: alive attack shape=2  # Atari along the second line rather than from underneath.
+ED303: alive attack  # Atari along the second line rather than from underneath.
   ? O ?
   * Y O
   . a .
@@ -788,7 +788,7 @@ ED304: alive attack  # Drive the stone towards the edge, not out into the centre
   if libs(Y) == 2 and not defend(Y after O*) and defend(Y after Oa)
   do antisuji(a)
 
-ED305: alive defend shape=4  # Connect at the peep, not underneath it.
+ED305: alive defend shape=2  # Connect at the peep, not underneath it.
   . X .
   P * Q
   . a .
@@ -797,18 +797,18 @@ ED305: alive defend shape=4  # Connect at the peep, not underneath it.
   if libs(X) > 2
   do replace(a)
 
-ED306: alive defend  # Crawl where the jump would be cut off.
+ED306: alive defend shape=3  # Crawl where a short-winded stone cannot afford the jump.
   ? X ? ?
   O * a .
   . . . .
   -------
-  if weak(O) and disconnect(O, a after Oa)
+  if libs(O) == 2 and attack(O after Oa X*)
   do replace(a)
 
-ED307: alive attack defend shape=7 reverse_followup=7  # Block straight under the push.
+ED307: alive attack defend shape=6 reverse_followup=7  # Block straight under the push.
   P Y Q
   a * b
   . . .
   -----
-  if libs(Y) > 1 and not attack(* after O*) and not disconnect(P, Q after O*)
+  if libs(Y) > 1
   do replace(a, b)

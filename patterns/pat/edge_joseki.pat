@@ -12,7 +12,7 @@ EJ1: less_urgent alive attack defend  # Hane against a lone stone attached under
   -------
   if libs(X) == 3
 
-EJ2: standard alive attack defend shape=7  # Hane against a lone stone attached on top.
+EJ2: standard alive attack defend shape=6  # Hane against a lone stone attached on top.
   ? . . . ?
   . . . . .
   . X * . .
@@ -153,7 +153,7 @@ EJ34: standard alive attack defend shape=7  # Hane again after attaching and bei
   . . . . . .
   -----------
 
-EJ35: standard alive attack defend shape=6  # Crawl on under the tiger's mouth.
+EJ35: standard alive attack defend shape=7  # Crawl on under the tiger's mouth.
   . . X . .
   X . X O .
   . * O . .
@@ -257,7 +257,7 @@ EJ47: standard alive attack defend shape=7  # Push up against the diagonal attac
   ? . . . ?
   ---------
 
-EJ48: standard alive attack defend shape=7  # Hane on top of the stone that attached at a jump.
+EJ48: standard alive attack defend shape=6  # Hane on top of the stone that attached at a jump.
   . . O .
   . * . .
   . X O .
@@ -550,7 +550,7 @@ EJ108: standard alive attack defend shape=7  # Connect on top of two stones.
   ? . . . ?
   ---------
 
-EJ109: standard alive attack defend shape=6  # Turn over the stone that bent upwards.
+EJ109: standard alive attack defend shape=7  # Turn over the stone that bent upwards.
   . . . . .
   . O * . .
   . O X . .
@@ -770,7 +770,7 @@ EJ207: standard alive attack defend shape=7  # Block the hane although the oppon
   ? . . . . . ?
   -------------
 
-EJ208: standard alive attack defend shape=6  # Block the stone that attached under an approached stone.
+EJ208: standard alive attack defend shape=7  # Block the stone that attached under an approached stone.
   ? . . O . X ?
   . . * X . . .
   . . . . . . .
@@ -792,7 +792,7 @@ EJ210: standard alive attack defend shape=7  # Block in front of the tiger's mou
   . . . .
   -------
 
-EJ211: standard alive attack defend shape=7  # Crawl ahead while the opponent extends.
+EJ211: standard alive attack defend shape=6  # Crawl ahead while the opponent extends.
   ? . . . . X ?
   . . . X X O O
   . . . * O . .
@@ -862,7 +862,7 @@ EJ220: less_urgent alive attack defend  # Hane under the block, backed by a jump
   . . . . .
   ---------
 
-EJ221: territory alive defend  # Link the attachment back to the side.
+EJ221: territory alive defend shape=-1  # Link the attachment back to the side.
   ? O X . O ?
   . * O . . .
   . . . . . .

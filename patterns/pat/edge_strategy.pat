@@ -8,7 +8,7 @@ ES1: alive defend shape=2  # Answer the peep with a tiger's mouth, for eye shape
   ? Q .
   . . .
   -----
-  if weak(P) and not disconnect(P, Q after O*)
+  if weak(P) and libs(P) > 2 and libs(Q) > 2
 
 ES2: alive attack  # Peep at the tiger's mouth before it becomes an eye.
   ? Y ?
@@ -18,7 +18,7 @@ ES2: alive attack  # Peep at the tiger's mouth before it becomes an eye.
   -----
   if weak(Y)
 
-ES3a: alive defend shape=-3  # Give a two-space extension eyes while there is still time.
+ES3a: alive defend shape=-4  # Give a two-space extension eyes while there is still time.
   P . . Q
   . * . .
   . . . .

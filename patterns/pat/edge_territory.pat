@@ -3,26 +3,26 @@
 
 # The first line: the last word on every border.
 
-EB4: territory alive  # Hane under the opponent's stone.
+EB4: territory alive shape=1  # Hane under the opponent's stone.
   O X
   . *
   ---
 
-EB5: territory alive  # Descend where the two walls meet.
+EB5: territory alive shape=-1  # Descend where the two walls meet.
   O X
   * .
   ---
 
-EB6: territory alive shape=6  # Block the hane or the crawl.
+EB6: territory alive shape=7  # Block the hane or the crawl.
   O ?
   * X
   ---
 
-EB7: territory alive  # Fill the gap on the first line.
+EB7: territory alive shape=1  # Fill the gap on the first line.
   O * X
   -----
 
-EB8: territory alive shape=2  # Crawl under the opponent.
+EB8: territory alive  # Crawl under the opponent.
   ? X ?
   O * .
   -----
@@ -36,7 +36,7 @@ EB10: territory sacrifice alive  # Hane that can be taken only in a ko or at a l
   O X x
   . * .
   -----
-  if not attack(* after O*) == WIN
+  if libs(X) <= 3 and attack(* after O*) != WIN
 
 EB12: territory alive  # Give way one step where the block would be cut off.
   ? O X ?
@@ -47,11 +47,6 @@ EB12: territory alive  # Give way one step where the block would be cut off.
 EB13: territory alive  # Diagonal move into the open skirt.
   O . X
   . * .
-  -----
-
-EB14: territory alive  # Descend to hold the skirt.
-  O . X
-  * . .
   -----
 
 EB15: territory alive  # Jump along the first line.
@@ -66,7 +61,7 @@ EB16: territory alive  # The monkey jump.
   . . . *
   -------
 
-EB17: territory alive  # The small monkey jump.
+EB17: territory alive shape=-2  # The small monkey jump.
   ? X ?
   O . .
   . . *
@@ -78,7 +73,7 @@ EB18: territory alive shape=4 reverse_followup=4  # Attach in front of the monke
   * X .
   -----
 
-EB19: territory alive shape=1  # Stop the monkey jump from above.
+EB19: territory alive shape=2  # Stop the monkey jump from above.
   O * ?
   . X .
   -----
@@ -88,22 +83,9 @@ EB20: territory alive shape=4  # Block under one's own stone.
   X * .
   -----
 
-EB21: territory alive  # Diagonal move under the opponent's wall.
-  ? X
-  O .
-  . *
-  ---
-
 EB22: territory alive  # Descend to keep the hane out.
   X x
   O .
-  * .
-  ---
-  if not O_territory(*)
-
-EB23: territory alive shape=-2  # Jump down to the edge.
-  O X
-  . .
   * .
   ---
   if not O_territory(*)
@@ -137,12 +119,12 @@ EB28: territory alive shape=7 reverse_followup=7  # Block a stone that has crept
   x X * .
   -------
 
-EB29: territory alive shape=6 reverse_followup=7  # Cross under the stone that pushed down.
+EB29: territory alive shape=7 reverse_followup=7  # Cross under the stone that pushed down.
   ? X o ?
   . P Y Q
   . . * .
   -------
-  if libs(P) > 1 and libs(Q) > 1 and not attack(* after O*)
+  if libs(P) > 1 and libs(Q) > 1
 
 EB30: territory alive shape=3 reverse_followup=4  # Link up along the edge.
   O Y O
@@ -156,7 +138,7 @@ EB31: territory alive shape=6  # Atari from underneath.
   ---------
   if libs(Y) == 2
 
-EB32: territory alive shape=5 reverse_followup=7  # Block the hane with a tiger's mouth.
+EB32: territory alive shape=7 reverse_followup=7  # Block the hane with a tiger's mouth.
   O . O
   X * o
   -----
@@ -232,7 +214,7 @@ EB100: territory alive  # Block the second line.
   . .
   ---
 
-EB101: territory alive defend shape=-2  # Block beside a wall that has reached the second line.
+EB101: territory alive defend shape=-1  # Block beside a wall that has reached the second line.
   O X ?
   * X ?
   . . .
@@ -244,7 +226,7 @@ EB102: territory alive shape=-4  # Descend beside the opponent's stone.
   . .
   ---
 
-EB103: territory alive  # Hane on the second line.
+EB103: territory alive shape=-1  # Hane on the second line.
   O X
   . *
   . .
@@ -256,12 +238,12 @@ EB104: territory alive  # Crawl.
   . . .
   -----
 
-EB105: territory alive shape=1  # Bump against the opponent's stone.
+EB105: territory alive  # Bump against the opponent's stone.
   O * X
   . . .
   -----
 
-EB106: territory alive  # Connect behind the hane.
+EB106: territory alive shape=-2  # Connect behind the hane.
   O X ?
   * O ?
   . . .
@@ -290,17 +272,17 @@ EB110: territory alive  # Extend over a first-line stone.
   X .
   ---
 
-EB112: territory alive shape=-1  # Come up from the first line.
+EB112: territory alive  # Come up from the first line.
   ? X ?
   . * .
   O . .
   -----
 
-EB113: territory alive shape=-2  # Clamp.
+EB113: territory alive shape=-3  # Clamp.
   O X *
   . . .
   -----
-  if not attack(* after O*)
+  if libs(X) <= 3
 
 EB114: territory alive  # Push up between two stones.
   X * X
@@ -319,12 +301,12 @@ EB116: territory alive  # Extend away from the contact.
   . . .
   -----
 
-EB117: territory alive shape=-6  # Draw back along the second line.
+EB117: territory alive shape=-5  # Draw back along the second line.
   X O *
   . . .
   -----
 
-EB118: territory alive shape=-5  # Diagonal move under the opponent's stone.
+EB118: territory alive shape=-4  # Diagonal move under the opponent's stone.
   O . X
   . * .
   . . .
@@ -343,7 +325,7 @@ EB120: territory alive attack defend shape=7 reverse_followup=4  # Block the pus
   -----
   if libs(Y) > 1 and libs(P) > 1
 
-EB121: territory alive attack defend shape=3 reverse_followup=7  # Block the hane under a solid wall.
+EB121: territory alive attack defend shape=4 reverse_followup=7  # Block the hane under a solid wall.
   ? O . ?
   X O . ?
   . X * .
@@ -384,7 +366,7 @@ EB125: territory alive attack defend shape=7 reverse_followup=10
   -------
 
 # Block a second-line stone that has come from the side.
-EB126: territory alive defend shape=6 reverse_followup=3
+EB126: territory alive defend shape=5 reverse_followup=3
   o . O x X
   . . * X o
   . . . . .
@@ -460,7 +442,7 @@ EB137: territory alive attack defend shape=3 reverse_followup=7  # Block a stone
   -------
   if libs(P) > 2 and libs(Y) > 2
 
-EB138: territory alive defend shape=2  # Block towards one's own one-space jump.
+EB138: territory alive defend  # Block towards one's own one-space jump.
   ? O . o
   ? X * .
   . . . .
@@ -473,7 +455,7 @@ EB139: territory alive shape=6 reverse_followup=4  # Cut the hane off from the o
   -------
   if libs(Y) > 1
 
-EB140: territory alive shape=3 reverse_followup=4  # Turn under the opponent's wall.
+EB140: territory alive shape=4 reverse_followup=4  # Turn under the opponent's wall.
   X O X .
   x O * .
   . . . .
@@ -502,20 +484,20 @@ EB143: territory alive shape=6  # Crawl on under the opponent's wall.
   . . .
   -----
 
-EB144: territory alive shape=3  # Extend a second-line stone that is short of liberties.
+EB144: territory alive  # Extend a second-line stone that is short of liberties.
   ? o X
   . * P
   . . .
   -----
   if libs(P) == 2
 
-EB145: territory alive shape=1  # Block from the open side.
+EB145: territory alive  # Block from the open side.
   o . O
   ? * X
   . . .
   -----
 
-EB146: territory alive shape=5 reverse_followup=4  # Descend with a stone that is short of liberties.
+EB146: territory alive shape=3 reverse_followup=4  # Descend with a stone that is short of liberties.
   x ? O
   X P x
   . * x
@@ -544,7 +526,7 @@ EB149: territory alive shape=3  # Draw back from under a third-line stone.
   -------
   if libs(Y) > 2
 
-EB150: territory alive shape=3 reverse_followup=4  # Link up under the opponent's stone.
+EB150: territory alive shape=4 reverse_followup=4  # Link up under the opponent's stone.
   O o X .
   ? . * O
   . . . .
@@ -557,7 +539,7 @@ EB151: territory alive shape=7 reverse_followup=10  # Turn under the stone that 
   o o o
   -----
 
-EB152: territory alive shape=-3  # Hane, whatever stands beside it.
+EB152: territory alive shape=-4  # Hane, whatever stands beside it.
   . X O
   ? * ?
   . . .
@@ -569,13 +551,13 @@ EB153: territory alive shape=2  # Clamp down on a first-line stone.
   -----
   if O_moyo(*)
 
-EB154: territory alive shape=1  # Descend against the hane.
+EB154: territory alive  # Descend against the hane.
   x O X ?
   . * o X
   . . . o
   -------
 
-EB155: territory alive shape=1  # Diagonal attachment that stops the slide.
+EB155: territory alive  # Diagonal attachment that stops the slide.
   . . O
   X * o
   . . .
@@ -600,7 +582,7 @@ EB158: territory alive  # Hanging connection behind the block.
   * a O X
   . . . .
   -------
-  if safe(Xa) and prevents(O*, a)
+  if cut_point(a) and prevents(O*, a)
 
 EB159: territory alive defend reverse_followup=4  # Hane from the corner side.
   | . X O O
@@ -640,20 +622,13 @@ EB164: territory alive shape=6 reverse_followup=7  # Extend along the second lin
 
 # The second line from a distance: slides, diagonal moves and jumps.
 
-EB300: territory alive shape=-7  # Diagonal move towards the opponent's side.
-  O . .
-  . * .
-  . . .
-  -----
-  if not O_territory(*)
-
-EB301: territory alive shape=-4  # Knight's move towards the opponent's stone.
+EB301: territory alive shape=-2  # Knight's move towards the opponent's stone.
   O . . X
   . . * .
   . . . .
   -------
 
-EB302: territory alive  # Slide under a fourth-line stone.
+EB302: territory alive shape=-2  # Slide under a fourth-line stone.
   ? ? X ?
   O . . .
   . . * .
@@ -684,12 +659,12 @@ EB306: territory alive shape=-2  # Jump towards the opponent's second-line stone
   . . . . .
   ---------
 
-EB307: territory alive  # Extend towards the opponent's second-line stone.
+EB307: territory alive shape=-2  # Extend towards the opponent's second-line stone.
   O * . X
   . . . .
   -------
 
-EB309: territory alive shape=-6  # Jump down from the fourth line to close the skirt.
+EB309: territory alive shape=-5  # Jump down from the fourth line to close the skirt.
   O ? X
   . . .
   * . .
@@ -709,7 +684,7 @@ EB311: territory alive shape=-2  # Diagonal move that stops the slide.
   . . . .
   -------
 
-EB313: territory alive shape=-2  # Diagonal move on the border between two moyos.
+EB313: territory alive shape=-1  # Diagonal move on the border between two moyos.
   ? X . O ?
   B . * . A
   ? . . . ?
@@ -729,38 +704,17 @@ EB315: territory alive shape=-4  # Large knight's slide.
   . . . .
   -------
 
-EB316: territory alive shape=-3  # Diagonal move under the opponent's shoulder.
-  x X ? ?
-  . . O O
-  . * . .
-  . . . .
-  -------
-
 EB318: territory alive shape=-2  # Attach under a stone between two friends.
   O . X . O
   . . * . .
   . . . . .
   ---------
 
-EB319: territory alive shape=-3  # Link a three-space extension along the second line.
-  O . . . O
-  . . * . .
-  . . . . .
-  ---------
-  if not O_moyo(*)
-
-EB320: territory alive shape=-4  # Diagonal move into the gap of a one-space approach.
+EB320: territory alive shape=-5  # Diagonal move into the gap of a one-space approach.
   X . O .
   . * . .
   . . . .
   -------
-  if not O_territory(*)
-
-EB321: territory alive shape=-3  # Diagonal move against a two-space approach.
-  . O . . X
-  . . * . .
-  . . . . .
-  ---------
   if not O_territory(*)
 
 EB322: territory alive  # Jump down in the way of the slide.
@@ -794,7 +748,7 @@ EB325: territory alive  # Guard the corner on the two-two point.
 
 # Big points on an open side.
 
-EB401: territory X_alive shape=2 outside_any_area  # Third-line point three away from the opponent.
+EB401: territory X_alive shape=3 outside_any_area  # Third-line point three away from the opponent.
   . . . . . .
   . . . . . .
   X . . * . .
@@ -818,14 +772,14 @@ EB403: territory X_alive outside_any_area  # Split the side, with room to extend
   ---------------
   if not X_moyo(*)
 
-EB404: territory O_alive shape=-2 outside_own_area  # Two-space extension into the open.
+EB404: territory O_alive shape=-3 outside_own_area  # Two-space extension into the open.
   o . . . . .
   O . . * . .
   . . . . . .
   . . . . . .
   -----------
 
-EB405: territory O_alive shape=-2 outside_own_area  # Three-space extension into the open.
+EB405: territory O_alive shape=-3 outside_own_area  # Three-space extension into the open.
   o . . . . . .
   O . . . * . .
   . . . . . . .
@@ -865,35 +819,35 @@ EB409: territory O_alive outside_own_area  # Widest extension, to the middle of 
 
 # The third line from a distance: extensions and checking moves.
 
-EB500: territory alive  # The two-space extension makes a base.
+EB500: territory alive shape=-3  # The two-space extension makes a base.
   o . . . .
   O . . * .
   o . . . .
   . . . . .
   ---------
 
-EB501: territory alive  # Large knight's move down from the fourth line.
+EB501: territory alive shape=2  # Large knight's move down from the fourth line.
   O . . . .
   o . . * .
   . . . . .
   . . . . .
   ---------
 
-EB502: territory alive  # Knight's move down from the fourth line.
+EB502: territory alive shape=-2  # Knight's move down from the fourth line.
   O . . .
   o . * .
   . . . .
   . . . .
   -------
 
-EB503: territory alive defend shape=-1  # One-space extension, up against the opponent.
+EB503: territory alive defend shape=-2  # One-space extension, up against the opponent.
   ? . . . ?
   O . * . X
   ? . . . ?
   ? . . . ?
   ---------
 
-EB504: territory alive attack defend shape=2  # Two-space extension that checks the opponent.
+EB504: territory alive attack defend  # Two-space extension that checks the opponent.
   ? . . . . ?
   O . . * . X
   ? . . . . ?
@@ -907,28 +861,12 @@ EB505: territory alive attack  # Three-space checking extension.
   ? . . . . . ?
   -------------
 
-EB506: territory alive shape=2  # One-space extension towards a high stone.
+EB506: territory alive  # One-space extension towards a high stone.
   ? . . . X
   O . * . .
   ? . . . .
   ? . . . .
   ---------
-
-EB507: territory alive shape=-5  # Diagonal move down from the fourth line.
-  O . .
-  . * .
-  . . .
-  . . .
-  -----
-  if not O_territory(*)
-
-EB508: territory alive  # Iron pillar.
-  . O .
-  . * .
-  . . .
-  . . .
-  -----
-  if not O_territory(*)
 
 EB509: territory alive  # Extend towards the opponent.
   ? . . ?
@@ -937,7 +875,7 @@ EB509: territory alive  # Extend towards the opponent.
   ? . . ?
   -------
 
-EB510: territory alive  # Diagonal move up from the second line.
+EB510: territory alive shape=-2  # Diagonal move up from the second line.
   . * .
   O . .
   . . .
@@ -963,7 +901,7 @@ EB513: territory alive  # Jump out from under a shoulder hit.
   . . . .
   -------
 
-EB514: territory X_alive shape=-2  # Knight's approach to a high stone.
+EB514: territory X_alive shape=-4  # Knight's approach to a high stone.
   X . . .
   . . * .
   . . . .
@@ -971,7 +909,7 @@ EB514: territory X_alive shape=-2  # Knight's approach to a high stone.
   -------
   if not X_territory(*)
 
-EB515: territory X_alive shape=-2  # One-space approach on the third line.
+EB515: territory X_alive shape=-3  # One-space approach on the third line.
   . . . .
   X . * .
   . . . .
@@ -993,7 +931,7 @@ EB517: territory alive defend  # Two-space extension under a high stone.
   . . . . . .
   -----------
 
-EB518: territory alive defend shape=2  # Large knight's extension that checks the opponent.
+EB518: territory alive defend shape=3  # Large knight's extension that checks the opponent.
   O . . . ? ?
   . . . * . X
   . . . . . .
@@ -1069,14 +1007,14 @@ EB527: territory alive shape=-2  # Diagonal move under the opponent's stone.
   . . . .
   -------
 
-EB528: territory alive shape=4  # Attach under a fourth-line stone.
+EB528: territory alive shape=5  # Attach under a fourth-line stone.
   O . X .
   . . * .
   . . . .
   . . . .
   -------
 
-EB529: territory alive shape=-2  # Jump past under a fourth-line stone.
+EB529: territory alive shape=-3  # Jump past under a fourth-line stone.
   ? . X . ?
   O . . * .
   ? . . . .
@@ -1113,7 +1051,7 @@ EB603: territory alive  # Crawl along the third line.
   ? ? ?
   -----
 
-EB604: territory alive shape=2  # Bump on the third line.
+EB604: territory alive  # Bump on the third line.
   O * X
   ? ? ?
   ? ? ?
@@ -1143,7 +1081,7 @@ EB608: territory alive  # Press on top of a second-line stone.
   ? ? ?
   -----
 
-EB609: territory alive shape=1  # Draw back along the third line.
+EB609: territory alive  # Draw back along the third line.
   X O * .
   . . . .
   . . . .
@@ -1163,14 +1101,14 @@ EB611: territory alive  # Block under one's own fourth-line stone.
   ? ? ?
   -----
 
-EB612: territory alive shape=2  # Bump down on a second-line stone.
+EB612: territory alive  # Bump down on a second-line stone.
   ? O ?
   ? * ?
   ? X ?
   ? ? ?
   -----
 
-EB613: territory alive shape=2  # Bump up under a fourth-line stone.
+EB613: territory alive  # Bump up under a fourth-line stone.
   ? X ?
   ? * ?
   ? O ?
@@ -1185,7 +1123,7 @@ EB615b: territory alive  # Attach to seal a side that one more move makes a moyo
   -------
   if O_moyo_first(a)
 
-EB616: territory alive shape=1  # Diagonal attachment from above.
+EB616: territory alive shape=2  # Diagonal attachment from above.
   O . .
   . * X
   . . .
@@ -1199,7 +1137,7 @@ EB617: territory alive  # Jump in under a fourth-line stone.
   . . . .
   -------
 
-EB618: territory alive attack defend shape=6 reverse_followup=7  # Hane against the stone attached underneath.
+EB618: territory alive attack defend shape=5 reverse_followup=7  # Hane against the stone attached underneath.
   ? . O .
   . * X .
   . . . .
@@ -1214,7 +1152,7 @@ EB619: territory alive attack defend shape=7 reverse_followup=10  # Block the pu
   -----
   if libs(Y) > 1
 
-EB620: territory alive defend shape=5  # Extend under the shoulder hit.
+EB620: territory alive defend shape=4  # Extend under the shoulder hit.
   ? X o .
   O * . o
   . . . .
@@ -1228,7 +1166,7 @@ EB621: territory alive defend shape=7 reverse_followup=4  # Crawl once more to g
   . . . .
   -------
 
-EB622: territory alive attack defend shape=5 reverse_followup=4  # Draw back from a stone attached on top.
+EB622: territory alive attack defend shape=6 reverse_followup=4  # Draw back from a stone attached on top.
   . . Y ?
   . * O .
   . . . .
@@ -1236,14 +1174,14 @@ EB622: territory alive attack defend shape=5 reverse_followup=4  # Draw back fro
   -------
   if libs(Y) > 2
 
-EB623: territory alive defend  # Connect against the peep from above.
+EB623: territory alive defend shape=-2  # Connect against the peep from above.
   x X . ?
   O * O .
   . . . .
   . . . .
   -------
 
-EB624: territory alive attack defend shape=4 reverse_followup=4  # Block a third-line stone from the front.
+EB624: territory alive attack defend shape=3 reverse_followup=4  # Block a third-line stone from the front.
   . O . .
   . * X x
   . . . .
@@ -1257,7 +1195,7 @@ EB625: territory alive defend shape=6 reverse_followup=4  # Block in front of a 
   . . . . .
   ---------
 
-EB626: territory alive defend shape=5 reverse_followup=4  # Hane at the head of two stones.
+EB626: territory alive defend shape=4 reverse_followup=4  # Hane at the head of two stones.
   . . O O .
   . * X X .
   . . . . .
@@ -1281,7 +1219,7 @@ EB628: territory alive attack defend shape=7 reverse_followup=10
   -------
   if libs(Y) > 2
 
-EB629: territory alive shape=4 reverse_followup=4  # Hane under a stone that touches the wall.
+EB629: territory alive shape=5 reverse_followup=4  # Hane under a stone that touches the wall.
   o P X
   ? . *
   . . .
@@ -1297,7 +1235,7 @@ EB630: territory alive attack defend shape=7 reverse_followup=7  # Connect again
   -----
   if libs(Y) > 2
 
-EB631: territory alive defend shape=-2  # Hane up from the second line.
+EB631: territory alive defend shape=-4  # Hane up from the second line.
   x * X
   x O ?
   . . .
@@ -1325,7 +1263,7 @@ EB634: territory alive defend shape=2  # Extend a stone that has been cut.
   -----
   if libs(P) == 2
 
-EB635: territory alive shape=5 reverse_followup=4  # Connect a second-line stone upwards.
+EB635: territory alive shape=4 reverse_followup=4  # Connect a second-line stone upwards.
   X * O
   P ? ?
   ? x ?
@@ -1389,14 +1327,14 @@ EB643: territory alive  # Bump over a second-line stone.
   . . .
   -----
 
-EB644: territory alive shape=4  # Hane on a stone that hangs below.
+EB644: territory alive shape=2  # Hane on a stone that hangs below.
   . x O
   ? * X
   ? ? x
   . . .
   -----
 
-EB645: territory alive  # Hane over a second-line stone, whatever stands behind.
+EB645: territory alive shape=-1  # Hane over a second-line stone, whatever stands behind.
   ? *
   O X
   ? ?
@@ -1421,29 +1359,20 @@ EB648: territory alive shape=2  # Diagonal move on top of the slide.
   . . .
   -----
 
-EB649: territory alive shape=7 reverse_followup=7  # Hane against the stone that bent under the wall.
+EB649: territory alive shape=6 reverse_followup=7  # Hane against the stone that bent under the wall.
   ? . O X
   . * X .
   . . . .
   . . . .
   -------
 
-EB650: territory alive shape=6 reverse_followup=7  # Extend beyond a stone attached underneath.
+EB650: territory alive shape=5 reverse_followup=7  # Extend beyond a stone attached underneath.
   ? . . ?
   . . . .
   O * . .
   X . . .
   . . . .
   -------
-
-EB651: territory alive  # Knight's move down, away from a stone on the sixth line.
-  . . . . . X
-  . . . . . .
-  . . . O . .
-  . * . . . .
-  . . . . . .
-  . . . . . .
-  -----------
 
 EB652: territory alive shape=6 reverse_followup=4  # Diagonal move down when hemmed in from above.
   . . X .
@@ -1456,21 +1385,21 @@ EB652: territory alive shape=6 reverse_followup=4  # Diagonal move down when hem
 
 # The fourth line: height.
 
-EB700: territory alive shape=-3  # Knight's move up from the third line.
+EB700: territory alive  # Knight's move up from the third line.
   . . * .
   O . . .
   . . . .
   . . . .
   -------
 
-EB701: territory alive  # Diagonal move up from the third line.
+EB701: territory alive shape=2  # Diagonal move up from the third line.
   . * .
   O . .
   . . .
   . . .
   -----
 
-EB702: territory alive shape=-3  # One-space jump along the fourth line.
+EB702: territory alive shape=-4  # One-space jump along the fourth line.
   . . . .
   O . * .
   . . . .
@@ -1513,7 +1442,7 @@ EB707: territory alive shape=2  # Stand up beside a third-line stone.
   ? ?
   ---
 
-EB708: territory alive shape=2  # Push up beside a fourth-line stone.
+EB708: territory alive shape=1  # Push up beside a fourth-line stone.
   ? * X
   ? O ?
   ? ? ?
@@ -1548,7 +1477,7 @@ EB712: territory alive defend shape=6 reverse_followup=4  # Push up alongside th
   . . . .
   -------
 
-EB713: territory alive attack defend shape=6 reverse_followup=7  # Hane against the stone attached on top.
+EB713: territory alive attack defend shape=5 reverse_followup=7  # Hane against the stone attached on top.
   . X * .
   . O . .
   . . . .
@@ -1562,7 +1491,7 @@ EB714: territory alive attack defend shape=5 reverse_followup=7  # Connect the h
   . . . .
   -------
 
-EB715: territory alive defend shape=2 reverse_followup=4  # Hane over the attachment, towards friends.
+EB715: territory alive defend shape=3 reverse_followup=4  # Hane over the attachment, towards friends.
   . * o o
   O Y . .
   . . . .
@@ -1579,14 +1508,14 @@ EB716: territory alive attack defend shape=7 reverse_followup=7  # Connect the h
   -------
   if libs(Y) > 2 and libs(P) > 2
 
-EB717: territory alive attack defend shape=7 reverse_followup=7  # Connect against the peep from below.
+EB717: territory alive attack defend shape=6 reverse_followup=7  # Connect against the peep from below.
   O * O
   . X .
   . . .
   . . .
   -----
 
-EB718: territory alive defend shape=5 reverse_followup=4  # Connect against the peep from above.
+EB718: territory alive defend shape=4 reverse_followup=4  # Connect against the peep from above.
   . X .
   O * O
   . . .
@@ -1602,7 +1531,7 @@ EB719: territory alive attack defend shape=5 reverse_followup=7  # Connect again
   ? ? ?
   -----
 
-EB720: territory alive defend  # Extend ahead of the crawling stones.
+EB720: territory alive defend shape=-1  # Extend ahead of the crawling stones.
   O O * .
   X Y . .
   . . . .
@@ -1652,7 +1581,7 @@ EB725: territory alive shape=5 reverse_followup=4  # Extend down between two sto
   -----
   if libs(Y) > 2 and libs(Z) > 2
 
-EB726: territory alive defend shape=6  # Hane under a fifth-line stone.
+EB726: territory alive defend shape=7  # Hane under a fifth-line stone.
   o X O
   ? * x
   ? ? .
@@ -1660,7 +1589,7 @@ EB726: territory alive defend shape=6  # Hane under a fifth-line stone.
   . . .
   -----
 
-EB727: territory alive defend shape=2  # Push on under a fifth-line stone.
+EB727: territory alive defend  # Push on under a fifth-line stone.
   ? X ?
   O * o
   x x .
@@ -1668,7 +1597,7 @@ EB727: territory alive defend shape=2  # Push on under a fifth-line stone.
   . . .
   -----
 
-EB728: territory alive defend shape=3  # Draw back from a stone attached on top.
+EB728: territory alive defend shape=2  # Draw back from a stone attached on top.
   . x o o
   ? X . .
   ? O * .
@@ -1731,7 +1660,7 @@ EB735: territory alive  # Bump up against a fifth-line stone.
   ? ? ?
   -----
 
-EB736: territory alive  # Bump down on a third-line stone.
+EB736: territory alive shape=2  # Bump down on a third-line stone.
   ? O ?
   ? * ?
   ? X ?
@@ -1777,7 +1706,7 @@ EB741: territory alive  # Complete a three-space extension on the fourth line.
   ---------
   if not O_territory(*)
 
-EB742: territory alive shape=1  # Build up a four-space extension.
+EB742: territory alive  # Build up a four-space extension.
   . . . * . .
   O . . . . O
   . . . . . .
@@ -1785,7 +1714,7 @@ EB742: territory alive shape=1  # Build up a four-space extension.
   -----------
   if not O_territory(*)
 
-EB743: territory alive shape=6 reverse_followup=4  # Extend from a stone attached on top.
+EB743: territory alive shape=5 reverse_followup=4  # Extend from a stone attached on top.
   ? . . ?
   X . . .
   O * . .
@@ -1851,7 +1780,7 @@ EB811: territory alive shape=2  # Fill the cutting point on the third line.
   ---
   if safe(X*)
 
-EB812: territory alive shape=3  # Fill the cutting point on the fourth line.
+EB812: territory alive shape=2  # Fill the cutting point on the fourth line.
   Q *
   X P
   ? ?
@@ -1865,7 +1794,7 @@ EB813: territory alive  # Hanging connection on the third line.
   ? . .
   . . .
   -----
-  if safe(Xa) and prevents(O*, a)
+  if cut_point(a) and prevents(O*, a)
 
 EB814: territory alive shape=-2  # Hanging connection from underneath.
   X P ?
@@ -1873,7 +1802,7 @@ EB814: territory alive shape=-2  # Hanging connection from underneath.
   . * .
   . . .
   -----
-  if safe(Xa) and prevents(O*, a)
+  if cut_point(a) and prevents(O*, a)
 
 EB815: territory alive  # Hanging connection on the fourth line.
   ? . .
@@ -1882,7 +1811,7 @@ EB815: territory alive  # Hanging connection on the fourth line.
   ? ? ?
   ? ? ?
   -----
-  if safe(Xa) and prevents(O*, a)
+  if cut_point(a) and prevents(O*, a)
 
 EB816: territory alive  # Hanging connection on top of a second-line block.
   . * .
@@ -1890,7 +1819,7 @@ EB816: territory alive  # Hanging connection on top of a second-line block.
   X P ?
   ? ? ?
   -----
-  if safe(Xa) and prevents(O*, a)
+  if cut_point(a) and prevents(O*, a)
 
 # Moves that threaten to go further.
 
@@ -1926,7 +1855,7 @@ EB1608: territory alive shape=-2 followup=3 reverse_followup=3
 
 # Cuts along the edge that win territory.
 
-EB1708: territory alive shape=1  # Guard a cut that the analysis has found to work.
+EB1708: territory alive  # Guard a cut that the analysis has found to work.
   X P ?
   Q * .
   ? . .
@@ -1940,7 +1869,7 @@ EB1709: territory alive  # Cut on the second line.
   ---
   if libs(Y) <= 3 or libs(Z) <= 3
 
-EB1710: territory alive shape=1  # Cut on the third line above a second-line stone.
+EB1710: territory alive shape=2  # Cut on the third line above a second-line stone.
   Z *
   O Y
   ? ?
@@ -1956,14 +1885,6 @@ EB2000: territory alive  # Jump down from the three-five point.
   | . . . .
   | . . . .
   +--------
-  if not O_territory(*)
-
-EB2001: territory alive shape=-1  # Take the three-three point under one's star point.
-  | . . . O .
-  | . . * . .
-  | . . . . .
-  | . . . . .
-  +----------
   if not O_territory(*)
 
 EB2002: territory alive  # Descend on the corner side.

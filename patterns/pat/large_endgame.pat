@@ -2,12 +2,12 @@
 
 # Along the edge.
 
-LE1: territory alive shape=-2 followup=4  # The monkey jump into firm territory keeps sente.
+LE1: territory alive followup=4  # The monkey jump into firm territory keeps sente.
   ? X x x ?
   O . . . .
   . . . * a
   ---------
-  if X_territory(a) and not disconnect(O, * after O*)
+  if X_territory(a) and libs(O) > 2
 
 LE2: territory alive reverse_followup=4  # Stop the monkey jump before it is played.
   ? O o ?
@@ -23,22 +23,22 @@ LE3: territory alive shape=-2 reverse_followup=3  # Descend to take the opponent
   -----
   if O_territory(a) and libs(O) <= 3
 
-LE4: territory alive shape=-5 followup=3  # Clamp the second-line block.
+LE4: territory alive followup=3  # Clamp the second-line block.
   ? X .
   O Y *
   . . .
   -----
-  if not attack(* after O*) and X_moyo(*)
+  if X_moyo(*)
 
 # Capture a second-line stone: it is bigger than it looks.
-LE5: territory alive shape=5 min_territory=3 reverse_followup=4
+LE5: territory alive shape=6 min_territory=3 reverse_followup=4
   ? P X
   * Y Q
   . . .
   -----
   if libs(Y) == 2 and has_defense(Y) and not defend(Y after O*)
 
-LE6: threat X_alive shape=-3  # Push into a gap as a threat, when nothing else is left.
+LE6: threat X_alive  # Push into a gap as a threat, when nothing else is left.
   ? Y ?
   O * Z
   . . .
@@ -47,7 +47,7 @@ LE6: threat X_alive shape=-3  # Push into a gap as a threat, when nothing else i
 
 # In the corner.
 
-LE7: territory alive shape=-5 followup=3  # Jump to the two-two point under the corner stone.
+LE7: territory alive followup=3  # Jump to the two-two point under the corner stone.
   | . . X ?
   | . * . O
   | . . . .
@@ -59,18 +59,17 @@ LE8: territory alive  # Block on the two-two point rather than below it.
   | . * X
   | . a .
   +------
-  if not attack(* after O*)
   do replace(a)
 
 # In the open.
 
-LE9: territory alive shape=6 followup=2 reverse_followup=4  # Push on through a gap into territory.
+LE9: territory alive shape=3 followup=2 reverse_followup=4  # Push on through a gap into territory.
   X ? ?
   O * a
   X ? ?
   if X_territory(a)
 
-LE10: territory alive shape=4 reverse_followup=4  # Stop a push into territory.
+LE10: territory alive shape=3 reverse_followup=4  # Stop a push into territory.
   O ? ?
   X * a
   O ? ?
