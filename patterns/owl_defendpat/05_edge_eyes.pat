@@ -326,3 +326,8 @@ D645: 36  # A knight's move to the edge inside a wide space.
   o * .
   -----
   if owl_eye(*) and eye_size(*) >= 4 and not two_eyes(*)
+
+D646: 42  # Attach beneath a placement that cannot be captured outright, for an eye or a seki.
+  . Y . O
+  . * . O
+  -------
