@@ -1,12 +1,12 @@
 # The corner, where eyes come cheaply and die on the 1-2 and 2-2 points.
 
-A1301: 62 sacrifice  # The 1-2 point is the vital point of the corner.
+A1301: 49 sacrifice  # The 1-2 point is the vital point of the corner.
   | x X ?
   | . * x
   +------
   if one_eye(*)
 
-A1302: 56 sacrifice  # The 2-2 point.
+A1302: 68 sacrifice  # The 2-2 point.
   | x x X
   | . * x
   | . . x
@@ -18,25 +18,25 @@ A1303: 76 sacrifice  # The 1-2 point under a roof that reaches the edge.
   | . * .
   +------
 
-A1304: 74 sacrifice  # The 2-2 point inside a bent wall.
+A1304: 72 sacrifice  # The 2-2 point inside a bent wall.
   | X X X
   | . * X
   | . . .
   +------
 
-A1305: 70 sacrifice  # The 1-2 point of the space of two by three.
+A1305: 68 sacrifice  # The 1-2 point of the space of two by three.
   | X X X ?
   | . . . X
   | . * . .
   +--------
 
-A1306: 74 sacrifice  # The 2-2 point of the space of two by three.
+A1306: 77 sacrifice  # The 2-2 point of the space of two by three.
   | X X X ?
   | . * . X
   | . . . x
   +--------
 
-A1307: 76 sacrifice  # The 1-2 point under a wall on the third line.
+A1307: 70 sacrifice  # The 1-2 point under a wall on the third line.
   | ? X X X
   | . . . .
   | . * . .
@@ -50,30 +50,30 @@ A1308: 76 sacrifice  # The 2-2 point of the carpenter's square.
   | . . . ?
   +--------
 
-A1309: 74 sacrifice  # Play under the stone on the 2-2 point.
+A1309: 58 sacrifice  # Play under the stone on the 2-2 point.
   | . X ?
   | . * .
   +------
   if owl_eye(*) and eye_size(*) >= 3
 
-A1310: 76 sacrifice  # The second point of a row that starts in the corner.
+A1310: 77 sacrifice  # The second point of a row that starts in the corner.
   | X X X
   | . * .
   +------
   if owl_eye(*)
 
-A1311: 72 sacrifice  # Take the 1-2 point that is left when the dragon has the other.
+A1311: 91 sacrifice  # Take the 1-2 point that is left when the dragon has the other.
   | X . ?
   | . * .
   +------
   if one_eye(*)
 
-A1312: 74  # Cut on the 2-2 point, which makes the corner eye false.
+A1312: 75  # Cut on the 2-2 point, which makes the corner eye false.
   | X *
   | . X
   +----
 
-A1313: 76  # Hane round the end of the wall towards the corner.
+A1313: 71  # Hane round the end of the wall towards the corner.
   | ? O ?
   | * X X
   | . . ?
@@ -87,13 +87,13 @@ A1314: 45 sacrifice  # Hane underneath in the corner, backed by a safe stone.
   --------+
   if not attack(P)
 
-A1315: 78  # Hane against the stone on the 2-2 point.
+A1315: 81  # Hane against the stone on the 2-2 point.
   | ? O ?
   | * X ?
   | . . ?
   +------
 
-A1316: 72  # Push down along the edge beside the 2-2 stone.
+A1316: 80  # Push down along the edge beside the 2-2 stone.
   | O ? ?
   | * X ?
   | . . ?
@@ -107,7 +107,7 @@ A1317: 72  # Jump down the edge to the 1-2 point.
   +------
   if one_eye(*)
 
-A1318: 74  # Slide to the 1-2 point past the end of the wall.
+A1318: 77  # Slide to the 1-2 point past the end of the wall.
   | ? O ?
   | . X ?
   | * . ?
@@ -121,33 +121,33 @@ A1319: 74  # Block on the 2-2 point, so that the dragon does not get the corner.
   | . . .
   +------
 
-A1320: 72  # Hane into the corner on the 2-2 point.
+A1320: 92  # Hane into the corner on the 2-2 point.
   | ? ? O
   | . * X
   | . . .
   +------
 
-A1321: 68  # Jump into the corner on the 2-2 point.
+A1321: 67  # Jump into the corner on the 2-2 point.
   | ? O ?
   | . . X
   | . * .
   | . . .
   +------
 
-A1322: 66  # Attach diagonally under the stone on the 3-3 point.
+A1322: 65  # Attach diagonally under the stone on the 3-3 point.
   | . . X
   | . * .
   | . . .
   +------
 
-A1323: 64  # Invade on the 3-3 point under a high stone.
+A1323: 73  # Invade on the 3-3 point under a high stone.
   | . . . X
   | . . * .
   | . . . .
   | . . . .
   +--------
 
-A1324: 64  # Attach on the 3-3 point, where the dragon would make its base.
+A1324: 73  # Attach on the 3-3 point, where the dragon would make its base.
   | . . . .
   | . . * X
   | . . . .
@@ -161,7 +161,7 @@ A1325: 68  # Hane on the second line, on the corner's side of the 3-3 stone.
   | . . .
   +------
 
-A1326: 70 sacrifice  # Take the second 1-2 point as well.
+A1326: 71 sacrifice  # Take the second 1-2 point as well.
   | ? X
   | O .
   | . *
@@ -188,47 +188,47 @@ A1329: 72 sacrifice  # Rise from the 1-2 point to the 2-2 point.
   +------
   if one_eye(*)
 
-A1330: 70 sacrifice  # Extend from the 1-2 point along the edge.
+A1330: 71 sacrifice  # Extend from the 1-2 point along the edge.
   | X X X
   | . O *
   +------
   if libs(O*) >= 1
 
-A1331: 66 sacrifice  # Fill the corner point, aiming at the bent four.
+A1331: 64 sacrifice  # Fill the corner point, aiming at the bent four.
   | x X ?
   | * O x
   +------
   if libs(O*) >= 1 and owl_eye(*)
 
-A1332: 74 sacrifice  # Bend round the corner: three stones there become the bent four.
+A1332: 73 sacrifice  # Bend round the corner: three stones there become the bent four.
   | X X ?
   | * X ?
   | O O x
   +------
   if libs(O*) >= 1
 
-A1333: 70 sacrifice  # Attach under the wall of a group that lives along the edge.
+A1333: 68 sacrifice  # Attach under the wall of a group that lives along the edge.
   | . X ?
   | . X ?
   | . * .
   +------
   if one_eye(*)
 
-A1334: 72 sacrifice  # Attach on the 1-2 point beside a wall on the second line.
+A1334: 59 sacrifice  # Attach on the 1-2 point beside a wall on the second line.
   | . X ?
   | * X ?
   | . . ?
   +------
   if one_eye(*)
 
-A1335: 68 sacrifice  # The 1-2 point under the dragon's diagonal.
+A1335: 84 sacrifice  # The 1-2 point under the dragon's diagonal.
   | ? X ?
   | . . X
   | . * .
   +------
   if one_eye(*)
 
-A1336: 66 sacrifice  # The 2-2 point inside the dragon's diagonal.
+A1336: 61 sacrifice  # The 2-2 point inside the dragon's diagonal.
   | ? X ?
   | . * X
   | . . .
@@ -242,13 +242,13 @@ A1337: 68 sacrifice  # The 2-2 point under the end of a wall on the third line.
   +------
   if one_eye(*)
 
-A1338: 66 sacrifice  # The 2-2 point of the L with a leg.
+A1338: 67 sacrifice  # The 2-2 point of the L with a leg.
   | ? X X ?
   | . * . X
   | . . . .
   +--------
 
-A1339: 66 sacrifice  # The 1-3 point, where the wall would make its second eye.
+A1339: 63 sacrifice  # The 1-3 point, where the wall would make its second eye.
   | ? X X ?
   | . . . X
   | . . * .
@@ -260,7 +260,7 @@ A1340: 72 sacrifice  # Place on the 1-2 point of the L group.
   | . * . .
   +--------
 
-A1341: 78 sacrifice  # Hane under the short arm of the L group.
+A1341: 75 sacrifice  # Hane under the short arm of the L group.
   | ? X X O
   | . . X O
   | . . * .
@@ -273,13 +273,13 @@ A1342: 68 sacrifice  # Take the 1-2 point before the dragon makes two eyes there
   | . * .
   +------
 
-A1343: 70 sacrifice  # Hane on the 1-2 point.
+A1343: 69 sacrifice  # Hane on the 1-2 point.
   | . X O
   | . * .
   +------
   if libs(O*) > 1
 
-A1344: 70  # Crawl to the 1-2 point.
+A1344: 71  # Crawl to the 1-2 point.
   | . X ?
   | . * O
   +------
@@ -290,24 +290,24 @@ A1345: 68  # Take the 1-2 point diagonally under the end of the wall.
   +------
   if one_eye(*)
 
-A1346: 64 sacrifice  # Throw in on the 1-2 point.
+A1346: 62 sacrifice  # Throw in on the 1-2 point.
   | . X O
   | . * X
   +------
 
-A1347: 66 sacrifice  # Take the other 1-2 point, across from the dragon's.
+A1347: 69 sacrifice  # Take the other 1-2 point, across from the dragon's.
   | ? X ?
   | * . X
   | . X ?
   +------
 
-A1348: 64 sacrifice  # Cut on the 2-2 point over the dragon's 1-2 stone.
+A1348: 59 sacrifice  # Cut on the 2-2 point over the dragon's 1-2 stone.
   | . * X
   | . X ?
   +------
   if one_eye(*)
 
-A1349: 62 sacrifice  # Close the corner point off from the dragon's descent.
+A1349: 66 sacrifice  # Close the corner point off from the dragon's descent.
   | * X ?
   | . X ?
   +------
@@ -318,3 +318,22 @@ A1350: 62  # Take the outside of a stone that has slid to the 2-2 point.
   | . X . .
   | . . . .
   +--------
+
+A1351: 74 sacrifice  # Descend from the 2-2 point on the side where the wall is closed.
+  | X X ?
+  | * O X
+  | . . x
+  +------
+
+A1352: 70  # Descend outside the 2-3 stone, aiming at the 1-2 point.
+  | ? X O
+  | . . *
+  | . . .
+  +------
+
+A1353: 66 sacrifice  # Place under the bend of a wall that stands on the 2-2 point.
+  | . X X
+  | . X .
+  | . . *
+  +------
+  if one_eye(*)

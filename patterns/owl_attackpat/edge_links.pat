@@ -1,41 +1,41 @@
 # Stopping the dragon from running or linking along the side.
 
-A1001: 86  # Block the second line, which leads to safety.
+A1001: 88  # Block the second line, which leads to safety.
   ? O ? A
   X * . B
   ? . . ?
   -------
   if escapes(A, B)
 
-A1002: 84  # Hane in front of a dragon that crawls towards safety.
+A1002: 90  # Hane in front of a dragon that crawls towards safety.
   O . ? A
   X * . B
   ? . . ?
   -------
   if escapes(A, B)
 
-A1003: 80  # Drop back a point to stop the crawl.
+A1003: 73  # Drop back a point to stop the crawl.
   ? O . A
   X . * B
   ? . . ?
   -------
   if escapes(A, B)
 
-A1004: 84  # Descend between the dragon and the open side.
+A1004: 87  # Descend between the dragon and the open side.
   X O A
   . * B
   . . ?
   -----
   if escapes(A, B)
 
-A1005: 80  # Descend before the dragon slides underneath.
+A1005: 64  # Descend before the dragon slides underneath.
   X . O A
   . . * B
   . . . ?
   -------
   if escapes(A, B)
 
-A1006: 82  # Block the third line, which leads to safety.
+A1006: 77  # Block the third line, which leads to safety.
   ? O ?
   X * A
   ? . B
@@ -43,19 +43,19 @@ A1006: 82  # Block the third line, which leads to safety.
   -----
   if escapes(A, B)
 
-A1007: 84  # Block the first line, which leads to safety.
+A1007: 83  # Block the first line, which leads to safety.
   ? O A
   X * B
   -----
   if escapes(A, B)
 
-A1008: 88  # Descend between the dragon and its friend.
+A1008: 91  # Descend between the dragon and its friend.
   X O Z
   . * .
   -----
   if strong(Z)
 
-A1009: 86  # Descend from two stones, so that the hanes cannot meet.
+A1009: 81  # Descend from two stones, so that the hanes cannot meet.
   X O O Z
   . * . .
   -------
@@ -79,21 +79,21 @@ A1012: 86  # Block the hane that would link up underneath.
   -------
   if strong(Z)
 
-A1013: 88  # Descend to the second line between the dragon and its friend.
+A1013: 91  # Descend to the second line between the dragon and its friend.
   X O Z
   . * .
   . . .
   -----
   if strong(Z)
 
-A1014: 84  # Descend from a stone that has invaded, before the link underneath.
+A1014: 78  # Descend from a stone that has invaded, before the link underneath.
   X . O . Z
   . . * . .
   . . . . .
   ---------
   if strong(Z)
 
-A1015: 86  # Block the second line between the dragon and its friend.
+A1015: 85  # Block the second line between the dragon and its friend.
   ? O ? ?
   Y * . Z
   . . . .
@@ -114,7 +114,7 @@ A1017: 82  # Descend beside the dragon when its friend is a jump away.
   -------
   if strong(Z)
 
-A1018: 82  # Descend beside the friend when the dragon is a jump away.
+A1018: 79  # Descend beside the friend when the dragon is a jump away.
   X . O Z
   . . * .
   . . . .
@@ -144,14 +144,14 @@ A1021: 78  # Drop into the middle of a wide link on the second line.
   ---------
   if strong(Z)
 
-A1022: 76  # Invade between the dragon and its friend on the third line.
+A1022: 73  # Invade between the dragon and its friend on the third line.
   Y . * . Z
   . . . . .
   . . . . .
   ---------
   if strong(Z)
 
-A1023: 74  # Come down from the fourth line to bar the side.
+A1023: 70  # Come down from the fourth line to bar the side.
   ? . O . ?
   X . * . A
   . . . . .
@@ -159,7 +159,7 @@ A1023: 74  # Come down from the fourth line to bar the side.
   ---------
   if escapes(A)
 
-A1024: 72  # Pincer on the side towards which the dragon would run.
+A1024: 73  # Pincer on the side towards which the dragon would run.
   . . . ?
   X . * A
   . . . B

@@ -1,58 +1,58 @@
 # Narrowing the eye space on the first line.
 
-A201: 66  # There is death in the hane.
+A201: 60  # There is death in the hane.
   O X ?
   . * .
   -----
 
-A202: 78  # Hane under a wall of two, at the end of the eye space.
+A202: 72  # Hane under a wall of two, at the end of the eye space.
   O X X
   . * a
   -----
   if owl_eye(a)
 
-A203: 74 sacrifice  # Hane even if the stone is captured: that only leaves a false eye.
+A203: 68 sacrifice  # Hane even if the stone is captured: that only leaves a false eye.
   P X ?
   o * a
   -----
   if owl_eye(a) and libs(P) > 1 and libs(O*) > 1
 
-A204: 72  # Hane under a wall that comes down to the second line.
+A204: 66  # Hane under a wall that comes down to the second line.
   ? X ?
   O X .
   . * .
   -----
 
-A205: 76  # Push in along the first line.
+A205: 72  # Push in along the first line.
   ? X ?
   O * a
   -----
   if one_eye(a)
 
-A206: 64  # Crawl on where the dragon has not closed the second line.
+A206: 65  # Crawl on where the dragon has not closed the second line.
   ? . x
   O * a
   -----
   if one_eye(a)
 
-A207: 60  # Push against the block, to take the point that it would enclose.
+A207: 52  # Push against the block, to take the point that it would enclose.
   ? X ?
   O * X
   -----
   if libs(O*) > 1
 
-A208: 58  # Descend beside the dragon, with a jump or a push underneath to follow.
+A208: 71  # Descend beside the dragon, with a jump or a push underneath to follow.
   O X
   * .
   ---
   if libs(O*) > 1
 
-A209: 68  # Block on the first line against the dragon's descent.
+A209: 45  # Block on the first line against the dragon's descent.
   O X
   * X
   ---
 
-A210: 72  # Block the dragon's hane.
+A210: 66  # Block the dragon's hane.
   O ?
   * X
   ---
@@ -64,18 +64,18 @@ A211: 66  # Jump in along the first line.
   -------
   if one_eye(*)
 
-A212: 70  # Jump under the wall from the descent.
+A212: 69  # Jump under the wall from the descent.
   ? X X X
   O . * a
   -------
   if owl_eye(a)
 
-A213: 62  # Jump along the first line towards the wall.
+A213: 79  # Jump along the first line towards the wall.
   ? . . X
   O . * .
   -------
 
-A214: 66  # Reach under the wall with a diagonal move.
+A214: 71  # Reach under the wall with a diagonal move.
   O . X
   . * .
   -----
@@ -92,57 +92,57 @@ A216: 72  # The monkey jump.
   ---------
   if one_eye(a)
 
-A217: 66  # The monkey jump under a wall on the third line.
+A217: 62  # The monkey jump under a wall on the third line.
   ? ? ? X
   O . . ?
   . . . *
   -------
   if one_eye(*)
 
-A218: 64  # The small monkey jump under a wall on the third line.
+A218: 60  # The small monkey jump under a wall on the third line.
   ? ? X
   O . ?
   . . *
   -----
   if one_eye(*)
 
-A219: 62  # Go down diagonally under a wall on the third line.
+A219: 57  # Go down diagonally under a wall on the third line.
   ? X ?
   O . .
   . * .
   -----
   if one_eye(*)
 
-A220: 64  # Jump past the blocking stone to the first line.
+A220: 63  # Jump past the blocking stone to the first line.
   O X . x
   . . * .
   -------
   if one_eye(*)
 
-A221: 70  # Place behind the blocking stone, where the way home stays open.
+A221: 67  # Place behind the blocking stone, where the way home stays open.
   O X a
   o . *
   -----
   if owl_eye(a) and not attack(* after O*)
 
-A222: 72  # Jump from the descent to the point between two stones.
+A222: 84  # Jump from the descent to the point between two stones.
   O X . X
   O . * .
   -------
 
-A223: 68  # Turn up from the first line behind the blocking stone.
+A223: 61  # Turn up from the first line behind the blocking stone.
   X *
   O .
   ---
   if one_eye(*)
 
-A224: 66  # Extend from the hane.
+A224: 89  # Extend from the hane.
   X . ?
   O * .
   -----
   if one_eye(*)
 
-A225: 64  # Come up diagonally from the first line against the wall.
+A225: 63  # Come up diagonally from the first line against the wall.
   ? * X
   O . .
   -----
@@ -154,7 +154,7 @@ A226: 62  # Come up diagonally over a stone that blocks on the first line.
   -----
   if one_eye(*)
 
-A227: 74  # Connect the hane when it is put in atari.
+A227: 92  # Connect the hane when it is put in atari.
   O X x
   * P x
   -----
@@ -173,23 +173,23 @@ A229: 80 cut  # Bend over a stone that slides out along the edge.
   ---------
   if escape(y, z, w) > 0
 
-A230: 70  # Extend over the dragon's hane when blocking it would be ko.
+A230: 64  # Extend over the dragon's hane when blocking it would be ko.
   O *
   X .
   ---
   if libs(O*) > 2
 
-A231: 62  # Stop the first-line jump from one point away.
+A231: 48  # Stop the first-line jump from one point away.
   ? O o
   X . *
   -----
 
-A232: 68  # Block the monkey jump diagonally.
+A232: 64  # Block the monkey jump diagonally.
   ? . O
   X * .
   -----
 
-A233: 66  # Cover a stone that has jumped along the first line.
+A233: 59  # Cover a stone that has jumped along the first line.
   ? * O
   . X .
   -----
@@ -201,14 +201,26 @@ A234: 64  # Rise from the first line against the wall.
   -----
   if one_eye(*)
 
-A235: 70  # Push under the gap, which leaves it no eye.
+A235: 90  # Push under the gap, which leaves it no eye.
   X a X
   . * O
   -----
   if owl_eye(a)
 
-A236: 60  # Descend at a distance, aiming at the jump underneath.
+A236: 49  # Descend at a distance, aiming at the jump underneath.
   O . X
   * . .
   -----
   if libs(O*) > 2
+
+A237: 70  # Descend with the stone that has pushed in.
+  X P
+  a *
+  ---
+  if one_eye(a) and libs(P) <= 2 and libs(O*) > 1
+
+A238: 66  # Close the mouth diagonally from the second line.
+  X . O
+  a * .
+  -----
+  if one_eye(a)

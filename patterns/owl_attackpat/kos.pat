@@ -9,8 +9,14 @@ A1402: 52  # Fill a ko whose capture would give the dragon an eye.
   X P *
   if libs(P) == 1 and ko(*) and libs(O*) > 1
 
-A1403: 38 sacrifice  # Start a ko on the corner point.
+A1403: 40 sacrifice  # Start a ko on the corner point.
   | X ?
   | * X
   +----
   if legal(O*)
+
+A1404: 48 sacrifice  # Throw in under the wall and fight the ko for the eye.
+  O X ?
+  . * X
+  -----
+  if libs(O*) == 1 and one_eye(*)

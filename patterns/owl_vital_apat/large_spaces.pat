@@ -60,10 +60,3 @@ VA70: 45  # A stone lives in the middle of a loosely held space.
   X *
   . a
   if owl_eye(*) and owl_eye(a) and eye_size(*) <= 6 and libs(O*) > 2
-
-VA71: 40 sacrifice  # The centre of a space of two by three with a loose end.
-  X X X
-  . * .
-  . . .
-  -----
-  if two_eyes(*) and eye_size(*) == 6

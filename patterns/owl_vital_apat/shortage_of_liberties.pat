@@ -2,7 +2,7 @@
 
 VA1: 75  # A part of the wall can simply be captured.
   Y *
-  if libs(Y) == 1 and goal(Y) and not ko(*)
+  if libs(Y) == 1 and goal(Y) and not ko(*) and (one_eye(*) or stones(Y) > 1)
 
 VA2: 45 sacrifice  # Neither wall can approach the placement.
   --------+
@@ -23,7 +23,7 @@ VA4: 80  # The same, with the connection round the corner.
 
 VA5: 70 sacrifice  # An atari from inside that cannot be answered.
   Y *
-  if libs(Y) == 2 and owl_eye(*) and goal(Y) and libs(O*) > 1 and not defend(Y after O*)
+  if owl_eye(*) and libs(Y) == 2 and goal(Y) and libs(O*) > 1 and not defend(Y after O*)
 
 VA6: 75 sacrifice  # A throw-in that wins a part of the wall by a snapback.
   Y *
@@ -82,3 +82,18 @@ VA15: 60 sacrifice  # A hane that is also a deadly atari.
   . * a
   -----
   if libs(Y) == 2 and owl_eye(a) and libs(O*) > 1 and not defend(Y after O*)
+
+VA16: 65 sacrifice  # A short string cannot block the placement without being captured.
+  O ? ?
+  Y ! *
+  if libs(Y) == 2 and owl_eye(!) and two_eyes(*) and libs(O*) > 1 and attack(Y after O* X!)
+
+VA17: 65 sacrifice  # The same, with the placement round the corner.
+  Y !
+  ? *
+  if libs(Y) == 2 and owl_eye(!) and two_eyes(*) and libs(O*) > 1 and attack(Y after O* X!)
+
+VA18: 60  # A peep at a short string that can no longer connect.
+  Y ! Z
+  ? * ?
+  if libs(Y) == 2 and owl_eye(!) and not same_string(Y, Z) and not defend(Y after O*)

@@ -73,24 +73,18 @@ VA32: 55  # A jump through the wall that lives even if the gap is closed.
 
 VA33: 70  # Stones counted as prisoners get away by extending.
   X P *
-  if owl_eye(P) and libs(O*) > 2 and not attack(P after O*)
+  if owl_eye(P) and two_eyes(P) and libs(O*) > 2 and not attack(P after O*)
 
 VA34: 70  # They get away by turning.
   X P
   ? *
-  if owl_eye(P) and libs(O*) > 2 and not attack(P after O*)
+  if owl_eye(P) and two_eyes(P) and libs(O*) > 2 and not attack(P after O*)
 
 VA35: 85  # The stones inside the eye can capture a part of its wall.
   P Y *
   if owl_eye(P) and libs(Y) == 1
 
-VA36: 60 sacrifice  # A hane into the mouth leaves it false.
-  ? X O
-  X * .
-  -----
-  if owl_eye(*) and eye_size(*) <= 2 and libs(O*) == 1
-
-VA37: 50 sacrifice  # A second stone thrown in along the edge leaves a false eye.
+VA36: 50 sacrifice  # A second stone thrown in along the edge leaves a false eye.
   X X O
   * P !
   -----
