@@ -14,9 +14,3 @@ A1403: 40 sacrifice  # Start a ko on the corner point.
   | * X
   +----
   if legal(O*)
-
-A1404: 48 sacrifice  # Throw in under the wall and fight the ko for the eye.
-  O X ?
-  . * X
-  -----
-  if libs(O*) == 1 and one_eye(*)
