@@ -185,7 +185,7 @@ CB43: territory alive  # Cut into the opponent's border.
   O X ?
   X * .
   ? . ?
-  if not X_territory_first(*)
+  if not X_territory(*)
 
 CB45: territory alive  # Diagonal move away from a contact.
   ? . ?
@@ -248,7 +248,7 @@ CB63: territory alive shape=-3  # Clamp.
   . * .
   ? X ?
   ? O ?
-  if not X_territory_first(*) and libs(X) < 4
+  if not X_territory(*) and libs(X) < 4
 
 CB64: territory alive  # Wedge into a one-point jump, backed by a stone.
   ? . ?
