@@ -95,7 +95,7 @@ D713: 37  # Close a two-point eye from its long side.
   ? O O ?
   if not O_false_eye(b)
 
-D714: 48  # The diagonal point across a corner of the wall.
+D714: 45  # The diagonal point across a corner of the wall.
   O O o
   O a .
   o . *

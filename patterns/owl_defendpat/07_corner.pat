@@ -26,13 +26,13 @@ D802: 77  # The 2-2 point makes the corner eye real.
   | . O
   +----
 
-D803: 60  # The 2-2 point under a stone on the third line.
+D803: 66  # The 2-2 point under a stone on the third line.
   | ? O ?
   | . * o
   | . . .
   +------
 
-D803b: 69  # The 2-2 point inside a corner wall.
+D803b: 77  # The 2-2 point inside a corner wall.
   | o o O
   | . * o
   | . . o
@@ -102,7 +102,7 @@ D809: 60  # Drop diagonally to the 2-2 point.
   | . . .
   +------
 
-D810: 82  # The L group descends on its short side.
+D810: 76  # The L group descends on its short side.
   | ? X ? ?
   | * O O ?
   | . . O ?
@@ -117,7 +117,7 @@ D810b: 72  # Descend to the side edge from the second line, with a stone outside
   +------
   if libs(O*) >= 3
 
-D811: 74  # The L group with a leg turns at the 2-1 point of the open side.
+D811: 62  # The L group with a leg turns at the 2-1 point of the open side.
   | . O O ?
   | * . . O
   | . . . o

@@ -63,10 +63,6 @@ D1108b: 39 maybe_detached  # Cut with an atari.
   O Z
   if libs(Y) == 2 and not same_string(Y, Z) and libs(O*) >= 2 and lunch_eyes(Y)
 
-D1109: 87 maybe_detached  # Capture a string that is large enough for two eyes.
-  O Y *
-  if libs(Y) <= 2 and stones(Y) >= 3 and lunch(Y) and not owl_eye(Y) and lunch_eyes(Y) > 1 and attacks(*, Y)
-
 D1109b: 89 maybe_detached  # The same from the side that touches the dragon.
   O Y
   ? *
@@ -130,7 +126,7 @@ D1119: 58 maybe_detached  # Cut behind a first-line hane.
   -----
   if libs(Y) <= 3 and not defend(Y after O*)
 
-D1120: 91  # Save a stone that holds two strings of the enclosure apart.
+D1120: 91 maybe_detached  # Save a stone that holds two strings of the enclosure apart.
   ? * ?
   Y P ?
   Q Z ?

@@ -16,12 +16,6 @@ D1202: 34  # Fill a ko that joins two parts of the dragon.
   P * Q
   if ko(*) and libs(P) == 1 and not same_string(P, Q) and not owl_eye(*) and stones(Q) > 1
 
-D1203: 36 sacrifice detached  # Throw in on the edge, to shorten the liberties of the stones behind.
-  O Y ?
-  Z * X
-  -----
-  if libs(Z) <= 2 and libs(O*) == 1 and attack(Z after O*)
-
 D1204: 26 sacrifice  # Close an eye with a stone that can be taken only in ko.
   o O ?
   O a *

@@ -50,7 +50,7 @@ D1302d: 90  # Block the push through a knight's move to friends, if the cut fail
   ? X Q
   if escapes(P, Q) and attack(a after O* Xa)
 
-D1303: 90  # Stretch towards friends two points away.
+D1303: 90 maybe_detached  # Stretch towards friends two points away.
   ? ? o ?
   P * . Q
   ? ? o ?
@@ -74,7 +74,7 @@ D1304b: 80  # Hane into the middle of a diagonal jump to friends, if the cut fai
   ? o Q
   if escapes(P, Q) and attack(a after O* Xa)
 
-D1305: 81  # Link a large knight's move to friends.
+D1305: 81 maybe_detached  # Link a large knight's move to friends.
   ? o ? ?
   P . * o
   ? o o Q
@@ -86,7 +86,7 @@ D1306: 82  # Jump halfway to friends three points away.
   ? o ? o ?
   if escapes(P, Q)
 
-D1307: 73  # Link by a diagonal move and a knight's move.
+D1307: 73 maybe_detached  # Link by a diagonal move and a knight's move.
   P o ? ?
   o * . o
   ? o . Q

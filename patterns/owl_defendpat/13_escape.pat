@@ -252,7 +252,7 @@ D1352: 77 escape  # Extend from a stone that has bent out.
   ? A B ?
   ? P * C
   O . ? ?
-  if escapes(A, B, C) and libs(P) <= 3
+  if goal(P) and escapes(A, B, C) and libs(P) <= 3
 
 D1353: 80 escape  # Connect behind the stone that leads the way.
   A B C
@@ -548,6 +548,6 @@ D1394: 69 escape  # Come out diagonally from a tiger's mouth.
 D1395: 58 escape  # Extend from a crosscut towards the open.
   ? A ? ?
   B * ? ?
-  ? O X ?
+  ? P X ?
   ? X O ?
-  if escapes(A, B) and libs(O*) >= 3
+  if goal(P) and escapes(A, B) and libs(O*) >= 3
