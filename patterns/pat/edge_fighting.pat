@@ -166,7 +166,7 @@ ED24: X_alive attack  # High pincer on a weak stone.
   . . . . .
   . . . . .
   ---------
-  if weak(X) and O_area(*)
+  if weak(X) and O_area_first(*)
 
 ED26: alive attack shape=-2  # Undermine a weak group with a knight's move.
   X . . O
@@ -234,7 +234,7 @@ ED35: alive attack  # Cap a weak stone on the third line.
   ? . ?
   ? . ?
   -----
-  if weak(X) and O_area(*)
+  if weak(X) and O_area_first(*)
 
 ED36: alive attack  # Cover a weak stone with a knight's move.
   . * . .

@@ -29,7 +29,7 @@ EJ3: standard alive attack defend shape=7  # Hane over a lone stone attached fro
   . . . . .
   ---------
 
-EJ4: standard alive attack defend shape=7  # Draw back after the hane.
+EJ4: less_urgent alive attack defend shape=3  # Draw back after the hane.
   . . . . . .
   . . . X . .
   . . * O X .
@@ -120,7 +120,7 @@ EJ30: attack  # Bump to link both sides and split the opponent.
   -----------
   do connects(P, Q), separates(Y, Z), antisuji(a)
 
-EJ31: standard alive attack defend shape=7  # Hane under a stone that attached on the fourth line.
+EJ31: less_urgent alive attack defend shape=3  # Hane under a stone that attached on the fourth line.
   . . . ?
   . X O .
   . * . .
@@ -136,7 +136,7 @@ EJ32: less_urgent alive attack defend  # Push over a stone that came in under th
   . . . . .
   ---------
 
-EJ33: standard alive attack defend shape=7  # Block the hane with a tiger's mouth.
+EJ33: less_urgent alive attack defend shape=3  # Block the hane with a tiger's mouth.
   . . X ?
   . X O .
   . * . O
@@ -183,7 +183,7 @@ EJ38: standard alive attack defend shape=7  # Draw back under two stones, toward
   . . . . . .
   -----------
 
-EJ39: standard alive attack defend shape=7  # Stand up against the kick on the second line.
+EJ39: less_urgent alive attack defend shape=3  # Stand up against the kick on the second line.
   ? . X . . ?
   . * . . . .
   . O X . . .
@@ -216,7 +216,7 @@ EJ42: standard alive attack defend shape=7  # Draw back to the approach stone af
   . . . .
   -------
 
-EJ43: standard alive attack defend shape=7  # Push over the stone in front of one's diagonal move.
+EJ43: less_urgent alive attack defend shape=3  # Push over the stone in front of one's diagonal move.
   . . . . .
   . . * O .
   . . X . O
@@ -240,7 +240,7 @@ EJ45: standard alive attack defend shape=6  # Hane on the open side of the attac
   ? . . . ?
   ---------
 
-EJ46: standard alive attack defend shape=7  # Hane out when the opponent leans on an approached stone.
+EJ46: less_urgent alive attack defend shape=3  # Hane out when the opponent leans on an approached stone.
   ? . . . ?
   . * X . .
   . . O . X
@@ -257,7 +257,7 @@ EJ47: standard alive attack defend shape=7  # Push up against the diagonal attac
   ? . . . ?
   ---------
 
-EJ48: standard alive attack defend shape=6  # Hane on top of the stone that attached at a jump.
+EJ48: less_urgent alive attack defend shape=3  # Hane on top of the stone that attached at a jump.
   . . O .
   . * . .
   . X O .
@@ -265,7 +265,7 @@ EJ48: standard alive attack defend shape=6  # Hane on top of the stone that atta
   . . . .
   -------
 
-EJ49: standard alive attack defend shape=7  # Connect on top of the opponent's hane.
+EJ49: less_urgent alive attack defend shape=3  # Connect on top of the opponent's hane.
   . . . .
   X * O .
   O X . .
@@ -542,7 +542,7 @@ EJ107: standard alive attack defend shape=7  # Push on when the opponent jumps a
   . . . . .
   ---------
 
-EJ108: standard alive attack defend shape=7  # Connect on top of two stones.
+EJ108: less_urgent alive attack defend shape=3  # Connect on top of two stones.
   . . . . .
   . O * O .
   . X X . .
@@ -550,7 +550,7 @@ EJ108: standard alive attack defend shape=7  # Connect on top of two stones.
   ? . . . ?
   ---------
 
-EJ109: standard alive attack defend shape=7  # Turn over the stone that bent upwards.
+EJ109: less_urgent alive attack defend shape=3  # Turn over the stone that bent upwards.
   . . . . .
   . O * . .
   . O X . .
@@ -610,7 +610,7 @@ EJ115: standard alive attack defend shape=7  # Jump along the fourth line from a
   . . . . . . .
   -------------
 
-EJ116: standard alive attack defend shape=7  # Attach on top of the approach stone when capped.
+EJ116: less_urgent alive attack defend shape=3  # Attach on top of the approach stone when capped.
   . . . . X .
   . . . . . .
   . * . O . .
@@ -619,7 +619,7 @@ EJ116: standard alive attack defend shape=7  # Attach on top of the approach sto
   . . . . . .
   -----------
 
-EJ117: standard alive attack defend shape=7  # Jump away from a stone's cover.
+EJ117: less_urgent alive attack defend shape=3  # Jump away from a stone's cover.
   ? . . . . ?
   X . X . . .
   . . . . . .
@@ -639,7 +639,7 @@ EJ130: standard alive attack defend shape=7  # Draw back from the hane towards a
   ? . . . . ?
   -----------
 
-EJ131: standard alive attack defend shape=7  # Connect the block when it is peeped at.
+EJ131: less_urgent alive attack defend shape=3  # Connect the block when it is peeped at.
   ? . . ?
   O . . .
   O * X .
@@ -694,7 +694,7 @@ EJ137: standard alive attack defend shape=7  # Throw in the atari that spoils th
   . . . .
   -------
 
-EJ138: standard alive attack defend shape=7  # Draw back from the attachment, under a friend.
+EJ138: less_urgent alive attack defend shape=3  # Draw back from the attachment, under a friend.
   O . X . ?
   . * O X .
   . . . . ?
@@ -770,7 +770,7 @@ EJ207: standard alive attack defend shape=7  # Block the hane although the oppon
   ? . . . . . ?
   -------------
 
-EJ208: standard alive attack defend shape=7  # Block the stone that attached under an approached stone.
+EJ208: less_urgent alive attack defend shape=3  # Block the stone that attached under an approached stone.
   ? . . O . X ?
   . . * X . . .
   . . . . . . .
@@ -868,7 +868,7 @@ EJ221: territory alive defend shape=-1  # Link the attachment back to the side.
   . . . . . .
   -----------
 
-EJ222: standard alive attack defend shape=7  # Descend after attaching beside a diagonal move.
+EJ222: less_urgent alive attack defend shape=3  # Descend after attaching beside a diagonal move.
   . . . O . . .
   . X . . . . .
   . . X O . . .

@@ -549,7 +549,7 @@ EB153: territory alive shape=2  # Clamp down on a first-line stone.
   ? * ?
   ? X ?
   -----
-  if O_moyo(*)
+  if O_moyo_first(*)
 
 EB154: territory alive  # Descend against the hane.
   x O X ?
@@ -1859,6 +1859,7 @@ EB1708: territory alive  # Guard a cut that the analysis has found to work.
   X P ?
   Q * .
   ? . .
+  . . .
   -----
   if cut_point(*)
 

@@ -14,7 +14,7 @@ LE2: territory alive reverse_followup=4  # Stop the monkey jump before it is pla
   X * . a
   . . . .
   -------
-  if O_territory(a) and libs(X) > 2
+  if O_moyo_first(a) and libs(X) > 2
 
 LE3: territory alive shape=-2 reverse_followup=3  # Descend to take the opponent's sente hane away.
   ? O X
@@ -80,7 +80,7 @@ LE11: moyo alive  # Jump ahead on the line between two moyos.
   O . * .
   . . . .
   . X . b
-  if O_moyo(a) and X_area(b)
+  if O_area_first(a) and X_area(b)
 
 LE12: moyo alive shape=3 reverse_followup=4  # Hane on the line between two moyos.
   . a .
