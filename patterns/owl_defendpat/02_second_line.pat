@@ -146,13 +146,6 @@ D212: 73  # Cut off a slide by pushing down behind it.
   -------
   if libs(Y) <= 3 and not defend(Y after O*)
 
-D213: 79  # Atari a second-line hane from behind.
-  ? O X
-  * Y .
-  . . .
-  -----
-  if libs(Y) == 2 and attack(Y after O*)
-
 D214: 72  # Cut a second-line hane that has no support.
   ? O X
   o Y *
@@ -227,13 +220,6 @@ D224: 41  # Descend on the second line between two enemy stones.
   . * .
   . . .
   -----
-
-D225: 68  # Extend from a second-line stone in atari.
-  ? X ?
-  X P *
-  ? . .
-  -----
-  if libs(P) == 1 and goal(P)
 
 D226: 38  # Wedge on the second line to catch one side.
   ? O ?

@@ -91,7 +91,7 @@ D611b: 53  # Descend beside a gap in the second line, for an eye that stands upr
   O a O
   * b o
   -----
-  if not O_false_eye(b) and not owl_eye(*)
+  if not O_false_eye(b) and eye_size(*) <= 7
 
 D612: 58  # Roof a two-point space on the edge.
   o O * o
@@ -269,11 +269,12 @@ D637: 75  # Take the second line above the middle of a straight space.
   -----
   if eye_size(a) >= 2 and not owl_eye(*)
 
-D637b: 42  # Meet a push into the second line from underneath.
-  ? X ?
-  O . O
+D637b: 42  # Close a gap in the second line from underneath, with room for an eye on each side.
+  ? x ?
+  O a O
   . * .
   -----
+  if not owl_eye(a) or eye_size(*) <= 6
 
 D638: 34  # Jump along the edge under a roof.
   ? O O .

@@ -123,14 +123,6 @@ D811: 62  # The L group with a leg turns at the 2-1 point of the open side.
   | . . . o
   +--------
 
-D811b: 75  # The L group with two legs takes the 2-2 point.
-  | O O O ?
-  | . . . O
-  | . * . O
-  | . . o O
-  +--------
-  if eye_size(*) <= 9
-
 D812: 78  # Make the L group wide by descending on its long side.
   | o O O ?
   | . . O X
@@ -197,12 +189,6 @@ D820: 71  # The door group shuts its hinge.
   | . . O
   | . * .
   +------
-
-D820b: 69  # The door group with a descent plays the 2-1 point.
-  | O O O ?
-  | * . . O
-  | . . . O
-  +--------
 
 D821: 65  # Bend at the 1-2 point after the hane.
   | ? O O ?
@@ -328,13 +314,6 @@ D837: 70  # Make two eyes round the 2-2 stone from the 1-3 point.
   | o . * .
   +--------
 
-D837b: 74  # The 2-2 stone makes the corner eye from the 1-2 point, under a hane.
-  | X ? ?
-  | * O ?
-  | . o ?
-  +------
-  if not owl_eye(*)
-
 D838: 66  # The 1-2 point beside a first-line stone makes two eyes in a row.
   | ? O O ?
   | . * . O
@@ -383,12 +362,6 @@ D844: 45  # Push to the 2-3 point under the opponent's corner stone.
   | . . . o
   +--------
 
-D845: 72  # Connect at the 2-3 point so that the corner eye stays real.
-  | ? O X ?
-  | O . * O
-  | ? . O ?
-  +--------
-
 D845b: 58  # The 1-2 point under a gap in the second line.
   | O . O
   | . * .
@@ -398,12 +371,6 @@ D846: 62  # Make a tiger's mouth round the 2-2 point.
   | ? O ?
   | * . O
   | . O ?
-  +------
-
-D846b: 67  # Two tiger's mouths from the 2-2 point.
-  | . O ?
-  | . * O
-  | O . .
   +------
 
 D847: 42  # Take the 1-2 point from afar, where the corner is wide.

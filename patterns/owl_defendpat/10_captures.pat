@@ -98,14 +98,6 @@ D1115: 83  # Hane at the head of stones that are short of liberties.
   . * .
   if libs(Y) <= 3 and attack(Y after O*)
 
-D1116: 73 maybe_detached  # Cut on the second line and catch the stone on the edge side.
-  ? X ?
-  O * ?
-  ? Y .
-  ? . .
-  -----
-  if libs(Y) <= 3 and not defend(Y after O*)
-
 D1117: 72 maybe_detached  # Drive a second-line stone to the edge.
   ? * ?
   O Y .
@@ -183,30 +175,16 @@ D1128: 81 escape  # Capture a stone on the way out.
   ? O ?
   if libs(Y) == 1 and escapes(A, B, C)
 
-D1129: 70 escape maybe_detached  # Attach across the waist of a knight's move that encloses the dragon.
-  ? A B
-  Y * b
-  . a Z
-  ? O ?
-  if escapes(A, B) and libs(Y) <= 3 and attack_either(a, Y after O* Xa)
-
 D1130: 85 escape maybe_detached  # Atari from outside, to drive the stone back and get out.
   ? A B
-  a * C
+  . * C
   O Y ?
-  if libs(Y) == 2 and escapes(A, B, C) and attack(a after O* Xa)
+  if libs(Y) == 2 and escapes(A, B, C) and libs(O*) >= 3
 
 D1130b: 31 maybe_detached  # Atari a contact stone from the side, if its capture would make an eye.
   O Y
   ? *
   if libs(Y) == 2 and libs(O*) >= 3 and lunch_eyes(Y) and not owl_eye(Y)
-
-D1131: 65 escape  # Push through a knight's move and cut.
-  ? A B
-  Y a .
-  . * Z
-  ? O ?
-  if escapes(A, B) and attack_either(a, Z after O* Xa)
 
 D1132: 55 escape maybe_detached  # Wedge out through a one-point jump.
   A B C

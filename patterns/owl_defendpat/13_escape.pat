@@ -405,13 +405,6 @@ D1374: 66 escape  # Slide under the enclosure towards room.
   ---------
   if escapes(A, B, C)
 
-D1375: 73 escape  # Hane under the enclosure towards room.
-  O X ? A
-  a * . B
-  . . . C
-  -------
-  if escapes(A, B, C) and attack(a after O* Xa)
-
 D1376: 49 escape  # Crawl along the edge towards room.
   ? X ? A
   O * . B

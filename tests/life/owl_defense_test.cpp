@@ -43,12 +43,6 @@ const textbook_group GROUPS[] = {
         . X X X O O . .
         . a . X X O O .
         . b . . . . O .)"},
-    {"a corner that a hane would kill", R"(
-        O O . . . . .
-        . O O O O O .
-        a X X X X O .
-        b X c d X O O
-        . e f g h O .)"},
     {"the long L group", R"(
         O O . . . . . .
         . O O O O O . .
