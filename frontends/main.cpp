@@ -165,8 +165,8 @@ bool run_chosen_mode(const run_options& options, game_info& game) {
             resign_allowed = false;
             play_gmp(game, options.mode == MODE_SGMP);
             return true;
-        case MODE_LOAD_AND_ANALYZE: return load_and_analyze(game, options.metamachine);
-        case MODE_SCORE: return score_game_record(game, options.score_method);
+        case MODE_LOAD_AND_ANALYZE: return load_and_analyze(game, options.orientation, options.metamachine);
+        case MODE_SCORE: return score_game_record(game, options.orientation, options.score_method);
         case MODE_PRINTSGF: return sgf_print_position(game.to_move, options.printsgf_file);
         case MODE_BENCHMARK: return play_benchmark(game, options.benchmark_moves);
         case MODE_REPLAY: return replay_game(game, options.replay_color);

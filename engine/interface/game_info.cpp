@@ -3,10 +3,9 @@
 #include <algorithm>
 
 #include "engine/board/check.h"
-#include "engine/board/output.h"
 #include "engine/board/game.h"
+#include "engine/board/output.h"
 #include "engine/board/position.h"
-#include "engine/board/sgf_coordinates.h"
 #include "engine/board/vertex.h"
 #include "engine/interface/sgf_output.h"
 #include "engine/movegen/clock.h"
@@ -47,7 +46,7 @@ void game_info_print(const game_info& game) {
 
 void game_info_play_move(game_info& game, Point pos, Color color) {
     engine_play_move(pos, color);
-    sgf_tree_add_play(game.game_record, to_sgf_color(color), to_sgf_point(pos));
+    sgf_record_move(game.game_record, pos, color);
     game.to_move = OTHER_COLOR(color);
 }
 
@@ -93,7 +92,8 @@ float engine_estimate_score() {
 
 void print_time_summary() {
     if (!show_time) return;
-    print_to_stderr("\nSLOWEST MOVE: %d at %1m (%f seconds)\n", slowest_move_number, slowest_move, slowest_move_time);
+    print_to_stderr("\nSLOWEST MOVE: %d at %1m (%f seconds)\n", slowest_move_number, slowest_move,
+                    slowest_move_time);
     print_to_stderr("\nAVERAGE TIME: %f seconds per move\n", total_move_time / std::max(movenum, 1));
     print_to_stderr("\nTOTAL TIME: %f seconds\n", total_move_time);
 }

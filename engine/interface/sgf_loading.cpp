@@ -60,9 +60,12 @@ void restore_ko(const sgf_property& property, int orientation) {
 }
 
 /// Some records leave out the handicap stones, and simply let White begin.
-void place_implied_handicap(const game_info& game, sgf_node& root, Color to_move) {
+void place_implied_handicap(const game_info& game, sgf_node& root, Color to_move, int orientation) {
     if (to_move != WHITE || stones_on_board(WHITE | BLACK) > 0) return;
     fixed_handicap(game.handicap);
+    const PointList stones = points_where([](Point pos) { return board[pos] == BLACK; });
+    for (const Point pos : stones) remove_setup_stone(pos);
+    for (const Point pos : stones) place_setup_stone(rotate_coordinates(pos, board_size, orientation), BLACK);
     sgf_overwrite_int(root, "HA", game.handicap);
 }
 
@@ -123,7 +126,7 @@ Color play_main_line(game_info& game, sgf_tree& tree, std::string_view until, in
                         property.value);
             if (const sgf_color mover = sgf_move_color(property); mover != SGF_NO_COLOR) {
                 to_move = from_sgf_color(mover);
-                place_implied_handicap(game, root, to_move);
+                place_implied_handicap(game, root, to_move, orientation);
                 if (stop.is_reached_by(property)) {
                     sgf_tree_back(tree);
                     return game.to_move = to_move;
@@ -136,7 +139,7 @@ Color play_main_line(game_info& game, sgf_tree& tree, std::string_view until, in
                 restore_ko(property, orientation);
             } else if (property.name == "PL") {
                 to_move = player_to_move(property);
-                place_implied_handicap(game, root, to_move);
+                place_implied_handicap(game, root, to_move, orientation);
             }
         }
     }

@@ -7,6 +7,7 @@
 #include "engine/board/random.h"
 #include "engine/board/sgf_coordinates.h"
 #include "engine/board/sgf_trace.h"
+#include "engine/board/symmetry.h"
 #include "engine/movegen/move_value_map.h"
 #include "engine/reading/depths.h"
 #include "engine/records/dragon_data.h"
@@ -34,17 +35,21 @@ void add_turn(sgf_node& node, Color to_move) {
     }
 }
 
-void label_dragon(sgf_node& node, Point pos) {
-    if (dragon[pos].crude_status == DEAD) sgf_add_label(node, "X", to_sgf_point(pos));
-    if (dragon[pos].crude_status == CRITICAL) sgf_add_label(node, "!", to_sgf_point(pos));
+sgf_point recorded_point(Point pos, int orientation) {
+    return to_sgf_point(inverse_rotate_coordinates(pos, board_size, orientation));
 }
 
-void label_move_value(sgf_node& node, Point pos) {
+void label_dragon(sgf_node& node, Point pos, sgf_point place) {
+    if (dragon[pos].crude_status == DEAD) sgf_add_label(node, "X", place);
+    if (dragon[pos].crude_status == CRITICAL) sgf_add_label(node, "!", place);
+}
+
+void label_move_value(sgf_node& node, Point pos, sgf_point place) {
     const float value = move_value_map[pos];
     if (value >= 1.0F) {
-        sgf_add_label_int(node, static_cast<int>(value), to_sgf_point(pos));
+        sgf_add_label_int(node, static_cast<int>(value), place);
     } else if (value > 0.0F) {
-        sgf_add_label(node, "<1", to_sgf_point(pos));
+        sgf_add_label(node, "<1", place);
     }
 }
 
@@ -92,13 +97,18 @@ bool sgf_dump_end(const std::string& filename) {
     return true;
 }
 
-void sgf_add_debug_info(sgf_node& node, float move_value) {
+void sgf_record_move(sgf_tree& tree, Point move, Color color, int orientation) {
+    sgf_tree_add_play(tree, to_sgf_color(color), recorded_point(move, orientation));
+}
+
+void sgf_add_debug_info(sgf_node& node, float move_value, int orientation) {
     if (outfilename.empty()) return;
     const bool mark_dragons = (output_flags & OUTPUT_MARK_DRAGONS) != 0;
     const bool show_values = (output_flags & OUTPUT_MOVE_VALUES) != 0;
     for (const Point pos : board_points()) {
-        if (mark_dragons && IS_STONE(board[pos])) label_dragon(node, pos);
-        if (show_values) label_move_value(node, pos);
+        const sgf_point place = recorded_point(pos, orientation);
+        if (mark_dragons && IS_STONE(board[pos])) label_dragon(node, pos, place);
+        if (show_values) label_move_value(node, pos, place);
     }
     if (show_values && move_value > 0.0F)
         sgf_add_comment(node, format_text("Value of move: %.2f", move_value));

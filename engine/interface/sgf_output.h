@@ -38,9 +38,14 @@ void sgf_dump_begin();
 /// written, nothing changes and the result is false.
 bool sgf_dump_end(const std::string& filename);
 
+// A record that was loaded with an `orientation` is not turned itself, so what is added to it is turned back.
+
+/// Adds a move below the current node, as the main line.
+void sgf_record_move(sgf_tree& tree, Point move, Color color, int orientation = 0);
+
 /// Labels the dead and critical dragons and the valued moves, and comments on the value of the chosen move,
 /// as far as `output_flags` asks for it and there is an output file.
-void sgf_add_debug_info(sgf_node& node, float move_value);
+void sgf_add_debug_info(sgf_node& node, float move_value, int orientation = 0);
 
 /// Writes the record to the output file, if there is one; false if that fails.
 bool sgf_write_outfile(sgf_tree& tree);

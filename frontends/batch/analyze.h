@@ -6,7 +6,7 @@
 namespace zorvik {
 
 /// Prints the move and adds it to the record; with `metamachine` the output file gets the reading behind
-/// the move instead. False if that file cannot be written.
-bool load_and_analyze(game_info& game, bool metamachine);
+/// the move instead. False if that file cannot be written. The game was loaded with `orientation`.
+bool load_and_analyze(game_info& game, int orientation, bool metamachine);
 
 }  // namespace zorvik

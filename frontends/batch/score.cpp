@@ -5,7 +5,6 @@
 #include "engine/board/game.h"
 #include "engine/board/output.h"
 #include "engine/board/scoped_value.h"
-#include "engine/board/sgf_coordinates.h"
 #include "engine/board/vertex.h"
 #include "engine/interface/final_status.h"
 #include "engine/interface/sgf_output.h"
@@ -26,13 +25,13 @@ sgf_tree record_of_position(Color to_move) {
 }
 
 /// Returns the colour whose turn it is afterwards.
-Color play_out_on_record(sgf_tree& record, Color to_move) {
+Color play_out_on_record(sgf_tree& record, int orientation, Color to_move) {
     const ScopedValue scoring(scoring_active, true);
-    return play_out(to_move, [&record](Point move, Color color, float value) {
+    return play_out(to_move, [&](Point move, Color color, float value) {
         print_to_stderr(move == PASS_MOVE ? "%d %s move : PASS!\n" : "%d %s move %1m\n", movenum - 1,
                         color_name_with_sign(color), move);
-        sgf_add_debug_info(sgf_tree_last_node(record), value);
-        sgf_tree_add_play(record, to_sgf_color(color), to_sgf_point(move));
+        sgf_add_debug_info(sgf_tree_last_node(record), value, orientation);
+        sgf_record_move(record, move, color, orientation);
         sgf_write_outfile(record);
     });
 }
@@ -59,21 +58,26 @@ void compare_with_stored_result(std::string_view stored, float score) {
     } else {
         return;
     }
-    stream_fprintf(stdout, "Zorvik result and result from file are %s\n", identical ? "identical" : "different");
+    stream_fprintf(stdout, "Zorvik result and result from file are %s\n",
+                   identical ? "identical" : "different");
 }
 
 }  // namespace
 
-bool score_game_record(game_info& game, std::string_view method) {
+bool score_game_record(game_info& game, int orientation, std::string_view method) {
     const bool aftermath = method == "aftermath";
     const bool played_out = aftermath || method == "finish";
     const std::string stored_result(sgf_get_text(*game.game_record.root_node, "RE").value_or(""));
     sgf_tree& record = game.game_record;
-    if (aftermath) record = record_of_position(game.to_move);
+    if (aftermath) {
+        record = record_of_position(game.to_move);
+        orientation = 0;
+    }
 
     engine_reset();
-    if (played_out) game.to_move = play_out_on_record(record, game.to_move);
-    const float score = aftermath ? aftermath_compute_score(game.to_move, komi) : engine_estimate_score();
+    if (played_out) game.to_move = play_out_on_record(record, orientation, game.to_move);
+    const float score =
+        aftermath ? aftermath_compute_score(game.to_move, komi, &record) : engine_estimate_score();
 
     stream_fputs(verdict(score), stdout);
     sgf_tree_add_comment(record, verdict(score));

@@ -9,7 +9,7 @@ namespace zorvik {
 
 /// Prints who wins. The `method` "finish" first plays the game out, and "aftermath" then also counts it
 /// exactly; both compare the result with the record's. Any other word estimates the position as it stands.
-/// False if the output file cannot be written.
-bool score_game_record(game_info& game, std::string_view method);
+/// False if the output file cannot be written. The game was loaded with `orientation`.
+bool score_game_record(game_info& game, int orientation, std::string_view method);
 
 }  // namespace zorvik

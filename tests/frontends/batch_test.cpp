@@ -62,22 +62,40 @@ TEST_F(Batch, AddsItsMoveToTheRecordOrWritesTheReading) {
     EXPECT_EQ(run_program("game.sgf -o /dev/full").status, 1);
 }
 
+TEST_F(Batch, AddsToATurnedGameAsItIsRecorded) {
+    write_position("game.sgf", VITAL_POINT, ";B[ia]");
+    EXPECT_EQ(run("game.sgf --orientation 1 -O v").err, "white (O) move J2\n");
+    EXPECT_EQ(main_line("out.sgf"), "B[ia] W[bi] ");
+    EXPECT_THAT(read_file("out.sgf"), HasSubstr("[bi:"));
+
+    run("game.sgf --orientation 1 --score finish --level 0");
+    EXPECT_THAT(main_line("out.sgf"), StartsWith("B[ia] W[bi] "));
+
+    write_file("game.sgf", "(;SZ[9]HA[2];W[cc])");
+    run_program("game.sgf --orientation 1 --printsgf out.sgf");
+    EXPECT_THAT(read_file("out.sgf"), AllOf(HasSubstr("AW[cg]"), HasSubstr("AB[cc][gg]")));
+}
+
 TEST_F(Batch, ScoresAndComparesWithTheStoredResult) {
     const std::string verdict = "Zorvik result and result from file are ";
     const struct {
         std::string method, header, out, result;
     } cases[] = {
         {"estimate", "KM[0.5]RE[B+R]", "White wins by 7.5 points\n", "B+R"},
-        {"finish", "KM[0.5]RE[W+7.5]", "White wins by 7.5 points\nResult from file: W+7.5\n" + verdict + "identical\n", "W+7.5"},
-        {"finish", "KM[-9]RE[B+3]", "Black wins by 2.0 points\nResult from file: B+3.0\n" + verdict + "different\n", "B+2.0"},
-        {"aftermath", "KM[-9]RE[B+Resign]", "Black wins by 2.0 points\nResult from file: Resign\n" + verdict + "identical\n", "B+2.0"},
+        {"finish", "KM[0.5]RE[W+7.5]",
+         "White wins by 7.5 points\nResult from file: W+7.5\n" + verdict + "identical\n", "W+7.5"},
+        {"finish", "KM[-9]RE[B+3]",
+         "Black wins by 2.0 points\nResult from file: B+3.0\n" + verdict + "different\n", "B+2.0"},
+        {"aftermath", "KM[-9]RE[B+Resign]",
+         "Black wins by 2.0 points\nResult from file: Resign\n" + verdict + "identical\n", "B+2.0"},
         {"aftermath", "KM[-7]RE[B]", "Jigo\n", "0"},
     };
     for (const auto& [method, header, out, result] : cases) {
         write_position("game.sgf", FINISHED_GAME, header);
         EXPECT_EQ(run("game.sgf --score " + method).out, out) << header;
         EXPECT_THAT(read_file("out.sgf"), HasSubstr("RE[" + result + "]"));
-        EXPECT_THAT(main_line("out.sgf"), method == "estimate" ? MatchesRegex("") : MatchesRegex(".*\\[] .\\[] "));
+        EXPECT_THAT(main_line("out.sgf"),
+                    method == "estimate" ? MatchesRegex("") : MatchesRegex(".*\\[] .\\[] "));
     }
 }
 
@@ -102,7 +120,8 @@ TEST_F(Batch, BenchmarksTheSameGameForTheSameSeed) {
     const auto counts = [](const std::string& out) { return out.substr(out.find("seconds/move")); };
     const std::string first = run("-b 4 --boardsize 9 --level 0").out;
     const std::string game = main_line("out.sgf");
-    EXPECT_THAT(first, AllOf(StartsWith("Result: "), HasSubstr(" 4 moves played in "), EndsWith(" owl nodes\n")));
+    EXPECT_THAT(first,
+                AllOf(StartsWith("Result: "), HasSubstr(" 4 moves played in "), EndsWith(" owl nodes\n")));
     EXPECT_EQ(counts(run("-b 4 --boardsize 9 --level 0").out), counts(first));
     EXPECT_EQ(main_line("out.sgf"), game);
     EXPECT_THAT(game, MatchesRegex("([BW]\\[[a-i]*] ){10,14}"));
