@@ -10,10 +10,11 @@ CD4: alive attack  # Throw a loose net over a stone between two of ours.
 
 CD6: alive attack  # Net the cutting stones from the front.
   ? ? . ?
+  ? ? . ?
   ? . * .
   O Y . ?
   ? O ? ?
-  if libs(Y) < 4
+  if libs(Y) < 4 and cuts(Y) > 0
 
 CD7: alive attack  # Close the ring with two knight's moves.
   O . . . ?

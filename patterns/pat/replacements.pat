@@ -14,11 +14,12 @@ RE2:  # Of two ataris on a stone, choose the one that captures it.
   if libs(Y) == 2 and stones(Y) == 1 and attacks(*, Y) and not attacks(a, Y) and attack(a after Oa X*)
   do replace(a)
 
-RE3:  # Capture with a net rather than with a ladder, which can be broken.
-  ? ? . ?
-  ? a * .
-  O Y b ?
-  ? O ? ?
+RE3:  # In the open, capture with a net rather than with a ladder, which can be broken.
+  ? ? . ? ?
+  ? ? . ? ?
+  ? a * . .
+  O Y b ? ?
+  ? O ? ? ?
   if libs(Y) == 2 and libs(Oa) < 4 and attack(Y) == WIN and not defend(Y after O*)
   do replace(a)
 
