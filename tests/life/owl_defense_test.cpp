@@ -2,10 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 
-#include "engine/board/strings.h"
 #include "engine/life/owl.h"
 #include "tests/life/owl_support.h"
 
@@ -92,19 +90,12 @@ const textbook_group GROUPS[] = {
         . O . O a . . b . . c . O)"},
 };
 
-Point longest_black_string() {
-    return std::ranges::max(all_strings(), {},
-                            [](Point str) { return board[str] == BLACK ? countstones(str) : 0; });
-}
-
 TEST(OwlDefense, FindsTheLivingMoveOfTextbookGroups) {
     for (const textbook_group& group : GROUPS) {
         SCOPED_TRACE(group.name);
         set_up_board(group.diagram, 19);
         examine_afresh();
-        PointList living;
-        for (char sign : group.diagram)
-            if (sign >= 'a' && sign <= 'z') living.push_back(marked(sign));
+        const PointList living = lettered_points(group.diagram);
 
         const Point target = longest_black_string();
         Point move = NO_MOVE;

@@ -18,22 +18,22 @@ A1204: 82  # Turn with a surrounding string that could be caught.
   ? *
   if libs(P) == 2 and lunch(P) and lunch_eyes(P) > 0 and defends(*, P)
 
-A1205: 70  # Connect at the cutting point when one side is short of liberties.
+A1205: 70 mutual  # Connect at the cutting point when one side is short of liberties.
   X P
   Q *
   if not same_string(P, Q) and libs(P) <= 2 and libs(O*) > 2
 
-A1206: 91  # Connect where the dragon could cut safely.
+A1206: 60 mutual  # Connect where the dragon could cut safely.
   X P
   Q *
-  if not same_string(P, Q) and libs(P) == 3 and safe(X*)
+  if not same_string(P, Q) and libs(P) == 3
 
 A1207: 71  # Guard the cutting point with a hanging connection.
   X P ?
   Q a *
   if libs(P) <= 3 and libs(Q) <= 3 and not same_string(P, Q) and safe(Xa) and prevents(O*, a)
 
-A1208: 76  # Connect a weak stone of the wall against the peep.
+A1208: 76 mutual  # Connect a weak stone of the wall against the peep.
   ? X ?
   P * Q
   if not same_string(P, Q) and libs(P) <= 2 and libs(O*) > 2
@@ -61,12 +61,12 @@ A1213: 68  # Gain liberties for a surrounding string that would lose the race.
   ? *
   if libs(P) == 3 and lunch(P) and defends(*, P)
 
-A1214: 66  # Bring a threatened string out with a diagonal move.
+A1214: 66 maybe_detached escape  # Bring a threatened string out with a diagonal move.
   X P ?
   ? . *
   if libs(P) <= 3 and lunch(P) and defends(*, P)
 
-A1215: 64  # Bring it out with a jump.
+A1215: 64 maybe_detached escape  # Bring it out with a jump.
   X P . *
   if libs(P) <= 3 and lunch(P) and defends(*, P)
 

@@ -172,13 +172,13 @@ A927: 63  # Connect on the diagonal through which the dragon would break out.
   X O ?
   if escapes(A, B, C)
 
-A928: 66  # Connect the wall where the dragon would cut its way out.
+A928: 66 mutual  # Connect the wall where the dragon would cut its way out.
   ? A ?
   O * B
   X O ?
   if escapes(A, B) and libs(O*) > 2
 
-A929: 73  # Answer the peep at the wall.
+A929: 73 mutual  # Answer the peep at the wall.
   ? A ?
   P * Q
   ? X ?

@@ -41,129 +41,129 @@ A207: 52  # Push against the block, to take the point that it would enclose.
   -----
   if libs(O*) > 1
 
-A208: 71  # Descend beside the dragon, with a jump or a push underneath to follow.
-  O X
-  * .
-  ---
-  if libs(O*) > 1
-
-A209: 45  # Block on the first line against the dragon's descent.
+A208: 45  # Block on the first line against the dragon's descent.
   O X
   * X
   ---
 
-A210: 66  # Block the dragon's hane.
+A209: 66  # Block the dragon's hane.
   O ?
   * X
   ---
   if one_eye(*) or libs(O*) > 2
 
-A211: 66  # Jump in along the first line.
+A210: 66  # Jump in along the first line.
   ? X . ?
   O . * .
   -------
   if one_eye(*)
 
-A212: 69  # Jump under the wall from the descent.
-  ? X X X
+A211: 72  # Jump under the wall from the descent.
+  ? X X x
   O . * a
   -------
-  if owl_eye(a)
+  if one_eye(a)
 
-A213: 79  # Jump along the first line towards the wall.
+A212: 79  # Jump along the first line towards the wall.
   ? . . X
   O . * .
   -------
 
-A214: 71  # Reach under the wall with a diagonal move.
+A213: 71  # Reach under the wall with a diagonal move.
   O . X
   . * .
   -----
 
-A215: 68  # Slide under the wall with a knight's move.
+A214: 68  # Slide under the wall with a knight's move.
   O . X ?
   . . * a
   -------
   if one_eye(a)
 
-A216: 72  # The monkey jump.
+A215: 72  # The monkey jump.
   O . . X ?
   . . . * a
   ---------
   if one_eye(a)
 
-A217: 62  # The monkey jump under a wall on the third line.
+A216: 62  # The monkey jump under a wall on the third line.
   ? ? ? X
   O . . ?
   . . . *
   -------
   if one_eye(*)
 
-A218: 60  # The small monkey jump under a wall on the third line.
+A217: 60  # The small monkey jump under a wall on the third line.
   ? ? X
   O . ?
   . . *
   -----
   if one_eye(*)
 
-A219: 57  # Go down diagonally under a wall on the third line.
+A218: 57  # Go down diagonally under a wall on the third line.
   ? X ?
   O . .
   . * .
   -----
   if one_eye(*)
 
-A220: 63  # Jump past the blocking stone to the first line.
+A219: 63  # Jump past the blocking stone to the first line.
   O X . x
   . . * .
   -------
   if one_eye(*)
 
-A221: 67  # Place behind the blocking stone, where the way home stays open.
+A220: 67  # Place behind the blocking stone, where the way home stays open.
   O X a
   o . *
   -----
   if owl_eye(a) and not attack(* after O*)
 
-A222: 84  # Jump from the descent to the point between two stones.
+A221: 84  # Jump from the descent to the point between two stones.
   O X . X
   O . * .
   -------
 
-A223: 61  # Turn up from the first line behind the blocking stone.
+A222: 61  # Turn up from the first line behind the blocking stone.
   X *
   O .
   ---
   if one_eye(*)
 
-A224: 89  # Extend from the hane.
+A223: 89  # Extend from the hane.
   X . ?
   O * .
   -----
   if one_eye(*)
 
-A225: 63  # Come up diagonally from the first line against the wall.
+A224: 63  # Come up diagonally from the first line against the wall.
   ? * X
   O . .
   -----
   if one_eye(*)
 
-A226: 62  # Come up diagonally over a stone that blocks on the first line.
+A225: 62  # Come up diagonally over a stone that blocks on the first line.
   . * ?
   O . X
   -----
   if one_eye(*)
 
-A227: 92  # Connect the hane when it is put in atari.
+A226: 92  # Connect the hane when it is put in atari.
   O X x
   * P x
   -----
   if libs(P) == 1 and libs(O*) > 1
 
-A228: 56  # Connect behind the hane before it is thrown into.
+A227: 56 mutual  # Connect behind the hane before it is thrown into.
   O X .
   * O .
   -----
+  if libs(O*) > 2
+
+A228: 64  # Extend over the dragon's hane when blocking it would be ko.
+  O *
+  X .
+  ---
   if libs(O*) > 2
 
 A229: 80 cut  # Bend over a stone that slides out along the edge.
@@ -173,53 +173,35 @@ A229: 80 cut  # Bend over a stone that slides out along the edge.
   ---------
   if escape(y, z, w) > 0
 
-A230: 64  # Extend over the dragon's hane when blocking it would be ko.
-  O *
-  X .
-  ---
-  if libs(O*) > 2
-
-A231: 48  # Stop the first-line jump from one point away.
+A230: 48  # Stop the first-line jump from one point away.
   ? O o
   X . *
   -----
 
-A232: 64  # Block the monkey jump diagonally.
+A231: 64  # Block the monkey jump diagonally.
   ? . O
   X * .
   -----
 
-A233: 59  # Cover a stone that has jumped along the first line.
+A232: 59  # Cover a stone that has jumped along the first line.
   ? * O
   . X .
   -----
 
-A234: 64  # Rise from the first line against the wall.
+A233: 64  # Rise from the first line against the wall.
   ? X ?
   . * .
   . O .
   -----
   if one_eye(*)
 
-A235: 90  # Push under the gap, which leaves it no eye.
+A234: 90  # Push under the gap, which leaves it no eye.
   X a X
   . * O
   -----
   if owl_eye(a)
 
-A236: 49  # Descend at a distance, aiming at the jump underneath.
-  O . X
-  * . .
-  -----
-  if libs(O*) > 2
-
-A237: 70  # Descend with the stone that has pushed in.
-  X P
-  a *
-  ---
-  if one_eye(a) and libs(P) <= 2 and libs(O*) > 1
-
-A238: 66  # Close the mouth diagonally from the second line.
+A235: 66  # Close the mouth diagonally from the second line.
   X . O
   a * .
   -----

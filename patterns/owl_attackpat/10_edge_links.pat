@@ -144,7 +144,7 @@ A1021: 78  # Drop into the middle of a wide link on the second line.
   ---------
   if strong(Z)
 
-A1022: 73  # Invade between the dragon and its friend on the third line.
+A1022: 73 detached  # Invade between the dragon and its friend on the third line.
   Y . * . Z
   . . . . .
   . . . . .
