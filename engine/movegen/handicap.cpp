@@ -112,6 +112,7 @@ void place_by_patterns() {
 
 /// With the big points gone, the best use of a stone is to make the others unconditionally alive.
 void place_by_aftermath() {
+    const ScopedValue no_shortcut(play_mirror_go, false);
     while (remaining_handicap_stones > 0) {
         plain_genmove(BLACK);  // For the sake of its analysis.
         const Point move = aftermath_genmove(BLACK, /*capture_dead=*/false);

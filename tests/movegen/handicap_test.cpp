@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/board/random.h"
+#include "engine/board/scoped_value.h"
+#include "engine/movegen/genmove.h"
 #include "tests/support/diagram.h"
 
 namespace zorvik {
@@ -54,6 +56,7 @@ TEST(Handicap, FreeStonesAreCountedAndKeepOffTheTwoLowestLines) {
 }
 
 TEST(Handicap, ASmallBoardTakesWhatItHasRoomFor) {
+    const ScopedValue mirror(play_mirror_go, true);  // A mirror move comes without an analysis.
     for (int size = 1; size <= 6; ++size) {
         new_board(size);
         const int placed = place_free_handicap(size * size + 1);

@@ -2,6 +2,7 @@
 
 #include "engine/board/move_stack.h"
 #include "engine/board/output.h"
+#include "engine/board/scoped_value.h"
 #include "engine/life/combinations.h"
 #include "engine/life/owl.h"
 #include "engine/life/semeai.h"
@@ -172,6 +173,7 @@ gtp_reply gtp_aa_confirm_safety(GtpArguments& arguments) {
     const int min_size = arguments.scan(scan_int).value_or(0);
     if (arguments) arguments.require(can_be_tried(pos, color), ILLEGAL_MOVE);
     if (!arguments) return arguments.refusal();
+    const ScopedValue no_shortcut(play_mirror_go, false);
     genmove(color);  // Its reasons tell which stones the move is meant to save.
     Point defense = NO_MOVE;
     const bool safe =
