@@ -184,6 +184,17 @@ TEST(Tactics, RestrictedLadderAvoidsForbiddenPoints) {
     EXPECT_EQ(move, at("L10"));
 }
 
+TEST(Tactics, RestrictedLadderDoesNotRetakeAKoForEver) {
+    set_up_board(R"(
+        . X O O
+        X O O .
+        X X X O
+        . X X X)");
+    reset_trymove_counter();
+    restricted_attack2(at("A3"), nullptr, {});
+    EXPECT_LT(get_trymove_counter(), MAX_TRIED_MOVES / 2);
+}
+
 TEST(Tactics, FewerLibertiesCountAsSafeDeepInTheSearch) {
     const char* const four_liberties = R"(
         . X X X X X X

@@ -36,6 +36,9 @@ bool may_retake_ko_at(Point move, Color color) {
     return komaster == EMPTY || (komaster == color && kom_pos == move);
 }
 
+/// With no komaster to end it, a ko could be taken and retaken for ever.
+bool goes_in_circles(Point atari) { return move_in_stack_from(atari, std::max(depth, 0)); }
+
 bool move_in_list(Point move, std::span<const Point> list) {
     return std::ranges::find(list, move) != list.end();
 }
@@ -96,7 +99,7 @@ result_code restricted_attack2(Point str, Point* move, std::span<const Point> fo
     CHECK_AT(countlib(str) == 2, str);
 
     for (Point atari : findlib(str)) {
-        if (move_in_list(atari, forbidden)) continue;
+        if (move_in_list(atari, forbidden) || goes_in_circles(atari)) continue;
         const bool played = !barred_by_komaster(atari, node.other) &&
                             trymove(atari, node.other, "restricted_attack2", node.str);
         const bool retaken = !played && node.best.code == FAILS && may_retake_ko_at(atari, node.other) &&
