@@ -18,6 +18,10 @@ auto read_after(Color color, MoveSequence moves, const char* label, auto read) {
     return read();
 }
 
+/// Whether two stones that were meant to be of one colour are. A sequence that counts on a capture may go
+/// astray and leave the other colour on a point.
+bool both_stand(Point a, Point b) { return board[a] != EMPTY && board[a] == board[b]; }
+
 result_code outcome_of_capture(bool for_attacker) { return for_attacker ? WIN : FAILS; }
 
 }  // namespace
@@ -35,21 +39,21 @@ result_code play_attack_defend_n(Color color, bool do_attack, MoveSequence moves
 
 result_code play_attack_defend2_n(Color color, bool do_attack, MoveSequence moves, Point a, Point b) {
     return read_after(color, moves, "play_attack_defend_n", [=] {
-        if (board[a] == EMPTY || board[b] == EMPTY) return outcome_of_capture(do_attack);
+        if (!both_stand(a, b)) return outcome_of_capture(do_attack);
         return do_attack ? attack_either(a, b) : defend_both(a, b);
     });
 }
 
 result_code play_connect_n(Color color, bool do_connect, MoveSequence moves, Point a, Point b) {
     return read_after(color, moves, "play_connect_n", [=] {
-        if (board[a] == EMPTY || board[b] == EMPTY) return outcome_of_capture(!do_connect);
+        if (!both_stand(a, b)) return outcome_of_capture(!do_connect);
         return do_connect ? string_connect(a, b) : disconnect(a, b);
     });
 }
 
 int play_break_through_n(Color color, MoveSequence moves, Point a, Point b, Point c) {
     return read_after(color, moves, "play_break_through_n", [=]() -> int {
-        if (board[a] == EMPTY || board[b] == EMPTY || board[c] == EMPTY) return 1;
+        if (!both_stand(a, b) || !both_stand(b, c)) return 1;
         return break_through(a, b, c);
     });
 }

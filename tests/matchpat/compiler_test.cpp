@@ -111,6 +111,8 @@ TEST(PatternCompiler, RefusesByLineWhatWouldGoWrongInPlay) {
         {"pat", "AB: / O * p / if safe(Xp)", "3: `safe` needs an empty point"},
         {"pat", "AB: / O * a / if attack(a after O*)", "3: `attack` asks about `a`"},
         {"pat", "AB: / O * a / if connect(O, a after O* Xa)", "3: `connect` needs stones of one colour"},
+        {"pat", "AB: / Y * Z / ? a . / if break_through(Y, a, Z after O* Xa)",
+         "4: `break_through` needs a block"},
         {"pat", "AB: / O * a / if attack(a after * a)", "3: say who plays `*`"},
         {"pat", "AB: / O * / if libs(O)", "3: `libs` gives a number"},
         {"pat", "AB: / O * / if (weak(O) and", "3: the clause ends too early"},

@@ -33,6 +33,12 @@ TEST(MoveTests, NoMoveCapturesAStringWithTwoEyes) {
     EXPECT_EQ(play_attack_defend_n(BLACK, false, {marked('a')}, at("A2")), WIN);
 }
 
+TEST(Sequences, AStoneThatCouldNotBePlayedCountsAsCaptured) {
+    set_up_board("X . O", 5);
+    EXPECT_EQ(play_connect_n(BLACK, true, {at("C1")}, at("A1"), at("C1")), FAILS);
+    EXPECT_EQ(play_attack_defend2_n(BLACK, true, {at("C1")}, at("A1"), at("C1")), WIN);
+}
+
 TEST(MoveTests, DoubleAtari) {
     set_up_board(R"(
         . . . . . .

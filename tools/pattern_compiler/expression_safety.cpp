@@ -1,5 +1,7 @@
 // The engine's queries insist on a stone, or on an empty point. This follows what is known about each point
 // through the tests of a constraint, and finds the term that might be handed something else.
+#include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 #include "tools/pattern_compiler/expression.h"
@@ -116,6 +118,27 @@ private:
             colors |= stones;
         }
         if (node.arguments.size() > 1 && colors == ANY_STONE) fail(node, "needs stones of one colour");
+        if (node.call->name == "break_through") check_gapped_wall(node, after, colors);
+    }
+
+    ///     a f c     The wall `a b c` has been pushed into at `f`, and both cutting points are open.
+    ///     . b .
+    void check_gapped_wall(const expression& node, const Facts& after, Contents wall) {
+        const auto contents = [&](pattern_point p) {
+            return after.contains(p) ? after.at(p) : shape_.contents(p);
+        };
+        const pattern_point a = node.arguments[0].point;
+        const pattern_point b = node.arguments[1].point;
+        const pattern_point c = node.arguments[2].point;
+        const auto fits = [&](pattern_point down) {
+            const pattern_point along = c - (b - down);
+            return a + along == b - down && std::abs(along.i) == std::abs(down.j) &&
+                   std::abs(along.j) == std::abs(down.i) && (contents(b - down) & wall) == 0 &&
+                   contents(a + down) == MAY_BE_EMPTY && contents(c + down) == MAY_BE_EMPTY;
+        };
+        if (std::ranges::none_of(PATTERN_STEPS, fits)) {
+            fail(node, "needs a block below a one-point jump, with an empty point on each side");
+        }
     }
 
     void check_in_line(const expression& node) {
