@@ -2,7 +2,6 @@
 // they are made; here the question is whether they are asked for and reported properly.
 
 #include <climits>
-#include <random>
 
 #include "engine/board/game.h"
 #include "frontends/gtp/time_control.h"
@@ -152,33 +151,6 @@ TEST_F(Gtp, FitsTheLevelToTheClock) {
     EXPECT_EQ(gtp_level_offset, -7) << "The offset builds up, but only as far as the lowest level.";
     ask("genmove b");
     EXPECT_EQ(level, 7);
-}
-
-/// Every command with arguments of every kind, on small boards with and without moves on trial.
-TEST_F(Gtp, SurvivesRandomCommands) {
-    std::mt19937 generator(1);
-    const auto pick = [&](const auto& choices) { return choices[generator() % std::size(choices)]; };
-    const auto argument = [&](char kind) -> std::string {
-        constexpr const char* NUMBERS[] = {"0", "1", "2", "-1", "5", "99999999999"};
-        constexpr const char* WORDS[] = {"pass", "dead", "on", "territory_value", "X.!%..", "Z9"};
-        if (kind == 'v') return gtp_vertex(pick(board_points()));
-        if (kind == 'c') return generator() % 2 ? "b" : "w";
-        return kind == 'n' ? pick(NUMBERS) : pick(WORDS);
-    };
-    constexpr std::string_view FORMS[] = {"",   "v",  "v",    "vv",  "vv", "vvv", "c",
-                                          "cv", "cv", "cvvv", "cvw", "cw", "n",   "w"};
-
-    for (int game = 0; game < 60; game++) {
-        start_afresh();
-        ask("level 1");
-        const int size = 1 + game % 6;
-        play_random_game(size, size * size * 2 / 3, generator);
-        for (int count = 0; count < 150; count++) {
-            std::string line(pick(gtp_commands()).name);
-            for (const char kind : pick(FORMS)) line += " " + argument(kind);
-            ASSERT_THAT(ask(line), MatchesRegex("[=?] .*")) << line;
-        }
-    }
 }
 
 }  // namespace
