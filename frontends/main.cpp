@@ -161,10 +161,7 @@ bool run_chosen_mode(const run_options& options, game_info& game) {
         case MODE_GTP: serve_gtp(options); return true;
         case MODE_UNCHOSEN:
         case MODE_GMP:
-        case MODE_SGMP:
-            resign_allowed = false;
-            play_gmp(game, options.mode == MODE_SGMP);
-            return true;
+        case MODE_SGMP: resign_allowed = false; return play_gmp(game, options.mode == MODE_SGMP);
         case MODE_LOAD_AND_ANALYZE: return load_and_analyze(game, options.orientation, options.metamachine);
         case MODE_SCORE: return score_game_record(game, options.orientation, options.score_method);
         case MODE_PRINTSGF: return sgf_print_position(game.to_move, options.printsgf_file);

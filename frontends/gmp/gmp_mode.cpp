@@ -18,7 +18,8 @@ namespace {
 /// Full GMP leaves size and handicap to the peer; the command line decides only if the peer does not know.
 void offer_game(gmp_session& session, const game_info& game, bool simplified) {
     if (board_size < GMP_MIN_BOARD) exit_with_error("zorvik-gmp: Unsupported board size: %d.\n", board_size);
-    if (game.handicap > GMP_MAX_HANDICAP) exit_with_error("zorvik-gmp: Unsupported handicap: %d.\n", game.handicap);
+    if (game.handicap > GMP_MAX_HANDICAP)
+        exit_with_error("zorvik-gmp: Unsupported handicap: %d.\n", game.handicap);
     trace("board size=%d\n", board_size);
     if (komi == 0.0F) komi = customary_komi(game.handicap);
 
@@ -29,13 +30,17 @@ void offer_game(gmp_session& session, const game_info& game, bool simplified) {
     gmp_start_game(session, offer, own, simplified);
 }
 
-void await_new_game(gmp_session& session) {
+/// Returns false, after a message, if something else comes first.
+bool await_new_game(gmp_session& session) {
     gmp_event event;
-    while (event.result == EVENT_NOTHING || event.result == EVENT_RESET) event = gmp_wait_event(session, true);
-    if (event.result == EVENT_ERROR) exit_with_error("zorvik-gmp: Error \"%s\" occurred.\n", event.message);
-    if (event.result != EVENT_NEW_GAME) {
-        exit_with_error("zorvik-gmp: Expecting a newGame, got %s\n", gmp_result_name(event.result));
+    while (event.result == EVENT_NOTHING || event.result == EVENT_RESET)
+        event = gmp_wait_event(session, true);
+    if (event.result == EVENT_ERROR) {
+        print_to_stderr("zorvik-gmp: Error \"%s\" occurred.\n", event.message);
+    } else if (event.result != EVENT_NEW_GAME) {
+        print_to_stderr("zorvik-gmp: Expecting a newGame, got %s\n", gmp_result_name(event.result));
     }
+    return event.result == EVENT_NEW_GAME;
 }
 
 void set_up_game(game_info& game, const gmp_terms& terms) {
@@ -109,23 +114,24 @@ void await_shutdown(gmp_session& session) {
 
 }  // namespace
 
-void play_gmp(game_info& game, bool simplified) {
+bool play_gmp(game_info& game, bool simplified) {
     gmp_session session = gmp_session_create(STANDARD_INPUT, STANDARD_OUTPUT, [&game](Point move) {
         return is_legal(move, OTHER_COLOR(game.computer_player));
     });
     offer_game(session, game, simplified);
-    await_new_game(session);
+    if (!await_new_game(session)) return false;
     set_up_game(game, gmp_settled_terms(session));
 
     if (!play_until_two_passes(session, game)) {
         print_to_stderr("Zorvik: Sorry, error from gmp client\n");
         sgf_tree_add_comment(game.game_record, "got error from gmp client");
         sgf_write_outfile(game.game_record);
-        return;
+        return true;
     }
     finish_game(session, game);
     if (!simplified) await_shutdown(session);
     if (!quiet) print_to_stderr("zorvik going down\n");
+    return true;
 }
 
 }  // namespace zorvik

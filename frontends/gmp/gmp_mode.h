@@ -6,7 +6,7 @@
 namespace zorvik {
 
 /// Plays on the standard streams, as the game's `computer_player` unless that is EMPTY or the peer insists.
-/// If no game comes about, the process ends with a message.
-void play_gmp(game_info& game, bool simplified);
+/// Returns false, after a message, if no game comes about.
+bool play_gmp(game_info& game, bool simplified);
 
 }  // namespace zorvik
