@@ -129,6 +129,10 @@ TEST(Influence, CountsAFinishedGame) {
     clear_territory_around(move_influence, at("A4"), BLACK);
     EXPECT_FLOAT_EQ(influence_delta_territory(q, move_influence, WHITE, at("A4")), 4.0F);
     EXPECT_FLOAT_EQ(influence_delta_territory(q, move_influence, BLACK, at("A4")), -4.0F);
+
+    // A break-in may enter by a notch in the border that already counts for the intruder.
+    clear_territory_around(move_influence, at("G7"), BLACK);
+    EXPECT_EQ(move_influence.territory_value[at("G7")], 0.0F);
 }
 
 TEST(Influence, RemembersAMoveOnlyForItsBaseAndKey) {

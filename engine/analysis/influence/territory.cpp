@@ -95,7 +95,7 @@ void mark_non_territory(Point pos, Color colors) {
 }
 
 void clear_territory_around(influence_data& q, Point pos, Color color) {
-    CHECK_AT(IS_STONE(color) && territory_value_for_color(q, pos, color) >= 0.0F, pos);
+    CHECK_AT(IS_STONE(color), pos);
     current_influence_record = &q;
     const auto clear = [&](Point point) {
         q.territory_value[point] = 0.0F;
