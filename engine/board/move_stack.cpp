@@ -28,15 +28,14 @@ struct stack_level {
 std::array<stack_level, MAX_TRIED_MOVES> move_stack;
 std::int64_t trymove_counter = 0;
 
-/// Whether one more move can be tried; says so when it cannot.
+/// Whether one more move can be tried; says so when it cannot. A board cell is logged only together with an
+/// entry of the string tables, so the log of the board never fills first.
 bool stack_has_room() {
     if (stackp < MAX_TRIED_MOVES && change_stack.has_room_for_a_move()) return true;
     stream_fputs("zorvik: Truncating search. This is beyond my reading ability!\n", stderr);
     return false;
 }
 
-/// A board cell is logged only together with an entry of the string tables, so the other log never fills
-/// first.
 bool trymove_core(Point pos, Color color, bool ignore_ko) {
     CHECK(color == BLACK || color == WHITE);
     if (pos != PASS_MOVE) {

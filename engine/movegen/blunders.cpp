@@ -143,8 +143,6 @@ void read_own_worm(blunder_check& check, Point str) {
     if (check.defense_point != nullptr) find_defense(str, check.defense_point);
 }
 
-bool was_lost(Point str) { return worm[str].attack_codes[0] != FAILS && worm[str].defense_codes[0] == FAILS; }
-
 bool wins_a_race(const blunder_check& check, Point str) {
     return std::ranges::any_of(extended_neighbor_strings(str, /*both_colors=*/false), [&](Point rival) {
         return owl_analyze_semeai_after_move(check.move, check.color, str, rival).resulta != FAILS;
@@ -200,7 +198,7 @@ void detect_worm_blunders(blunder_check& check) {
         for (Point str : worms) {
             if (board[str] == check.color) {
                 read_own_worm(check, str);
-            } else if (board[str] != EMPTY && was_lost(str) && find_defense(str) != FAILS) {
+            } else if (board[str] != EMPTY && is_tactically_dead(str) && find_defense(str) != FAILS) {
                 revived.push_back(str);
             }
         }

@@ -20,7 +20,7 @@ Point mirror_go_move(Color color) {
     };
 
     if (const Point last = last_move_point(); last != PASS_MOVE) {
-        const Point image = point_at(board_size - 1 - row_of(last), board_size - 1 - column_of(last));
+        const Point image = mirror_point(last);
         return restores_symmetry(image) ? image : NO_MOVE;
     }
     for (Point pos : board_points()) {

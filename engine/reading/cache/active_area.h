@@ -12,9 +12,10 @@ namespace zorvik {
 /// What each point of the area must hold for the reading to stay valid.
 class ActiveArea {
 public:
+    static constexpr int NO_STRONG_STRINGS = MAX_POINTS;
+
     /// Takes the marked points as they are now. A string that is marked positive and has `strong_liberties`
     /// (4 or 5) must keep that many, since its liberties lie outside the area.
-    static constexpr int NO_STRONG_STRINGS = MAX_POINTS;
     explicit ActiveArea(const PointMarks& marks, int strong_liberties = NO_STRONG_STRINGS);
 
     bool matches_board() const;

@@ -10,7 +10,7 @@ namespace {
 constexpr int EDGE_CAPTURE_BONUS = 10;
 
 /// A superstring with more liberties than this is not short of them.
-constexpr int MAX_SUPERSTRING_LIBERTIES = 5;
+constexpr int FEW_LIBERTIES = 5;
 
 /// Whether a friendly stone stands on the first or second line anywhere from `pos` to the corner.
 bool meets_friend_along_edge(Point pos, Point up, Point along, Color color) {
@@ -24,7 +24,7 @@ bool meets_friend_along_edge(Point pos, Point up, Point along, Color color) {
 PointList outer_liberties(Point str, int liberty_cap) {
     PointList outer;
     const auto libs = superstring_liberties(str, liberty_cap);
-    if (libs.size() > MAX_SUPERSTRING_LIBERTIES) return outer;
+    if (libs.size() > FEW_LIBERTIES) return outer;
     for (Point lib : libs) {
         if (!is_liberty_of_string(lib, str)) outer.push_back(lib);
     }
