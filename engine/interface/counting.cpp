@@ -8,7 +8,9 @@ namespace {
 
 int for_white(Color color, int points) { return color == WHITE ? points : color == BLACK ? -points : 0; }
 
-bool is_open(Point pos, const PointMarks& dead) { return board[pos] == EMPTY || (IS_STONE(board[pos]) && dead[pos]); }
+bool is_open(Point pos, const PointMarks& dead) {
+    return board[pos] == EMPTY || (IS_STONE(board[pos]) && dead[pos]);
+}
 
 /// What the open region around `start` is worth to White. Its points are marked as `counted`.
 int count_region(Point start, const PointMarks& dead, PointMarks& counted) {

@@ -150,9 +150,7 @@ std::optional<valued_move> select_best_move(Color color, const PointMarks* allow
     return std::nullopt;
 }
 
-bool is_playable_or_ko(Point pos, Color color) {
-    return board[pos] == EMPTY && !move_is_suicide(pos, color);
-}
+bool is_playable_or_ko(Point pos, Color color) { return board[pos] == EMPTY && !move_is_suicide(pos, color); }
 
 bool reasons_are_current(Color color) {
     return move_reasons_color == color && reviewed_serial == position_serial;

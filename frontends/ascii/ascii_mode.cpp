@@ -108,12 +108,8 @@ void run_moveless_command(terminal_game& game, ascii_command command, std::strin
             if (!ascii_show_board) ascii_draw_board();
             return;
         case COMMAND_SHOWBOARD: ascii_show_board = !ascii_show_board; return;
-        case COMMAND_SCORE:
-            show_score = !show_score;
-            return ascii_score_estimate.reset();
-        case COMMAND_DEAD:
-            ascii_show_dead = !ascii_show_dead;
-            return examine_position(STAGE_WEAKNESS);
+        case COMMAND_SCORE: show_score = !show_score; return ascii_score_estimate.reset();
+        case COMMAND_DEAD: ascii_show_dead = !ascii_show_dead; return examine_position(STAGE_WEAKNESS);
 
         case COMMAND_CAPTURE: return ascii_capture_command(argument);
         case COMMAND_DEFEND: return ascii_defend_command(argument);

@@ -48,7 +48,8 @@ void print_score_line() {
     } else if (const int score = *ascii_score_estimate; score == 0) {
         print_to_stdout("    Estimated score: Even!\n");
     } else {
-        print_to_stdout("    Estimated score: %s is ahead by %d\n", score > 0 ? "White" : "Black", std::abs(score));
+        print_to_stdout("    Estimated score: %s is ahead by %d\n", score > 0 ? "White" : "Black",
+                        std::abs(score));
     }
 }
 
@@ -69,7 +70,8 @@ void ascii_draw_board() {
 
     print_column_line();
     if (last_move_color() != EMPTY) {
-        print_to_stdout("        Last move: %s %1m", capitalized_color_name(last_move_color()), last_move_point());
+        print_to_stdout("        Last move: %s %1m", capitalized_color_name(last_move_color()),
+                        last_move_point());
     }
     print_to_stdout("\n");
     const int right_width = board_size > 10 ? 2 : 1;

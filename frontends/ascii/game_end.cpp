@@ -46,21 +46,24 @@ bool ascii_count_dialogue() {
     ascii_show_dead = true;
     ascii_draw_board();
     while (true) {
-        print_to_stdout("Dead stones are marked with small letters (x,o).\n"
-                        "\nIf you don't agree, enter the location of a group\n"
-                        "to toggle its state or \"done\".\n");
+        print_to_stdout(
+            "Dead stones are marked with small letters (x,o).\n"
+            "\nIf you don't agree, enter the location of a group\n"
+            "to toggle its state or \"done\".\n");
         const std::string line = lower_case(ascii_read_line().value_or("quit"));
         if (line.starts_with("done")) return true;
         if (line.starts_with("quit")) return false;
         if (line.starts_with("xyzzy")) {
             answer_magic_word();
         } else if (line.starts_with("help")) {
-            print_to_stdout("\nIf there are dead stones on the board I will remove them.\n"
-                            "You must tell me where they are. Type the coordinates of a\n"
-                            "dead group, or type \"done\"\n");
+            print_to_stdout(
+                "\nIf there are dead stones on the board I will remove them.\n"
+                "You must tell me where they are. Type the coordinates of a\n"
+                "dead group, or type \"done\"\n");
         } else if (line.starts_with("undo")) {
-            print_to_stdout("UNDO not allowed anymore. The status of the stones now\n"
-                            "toggles after entering the location of it.\n");
+            print_to_stdout(
+                "UNDO not allowed anymore. The status of the stones now\n"
+                "toggles after entering the location of it.\n");
             ascii_draw_board();
         } else {
             toggle_group(line);
@@ -95,9 +98,11 @@ void count_together(terminal_game& game) {
 }
 
 void print_menu(end_reason reason) {
-    print_to_stdout("You may optionally save the game as an SGF file.\n\nType \"save <filename>\" to save,\n");
+    print_to_stdout(
+        "You may optionally save the game as an SGF file.\n\nType \"save <filename>\" to save,\n");
     if (reason == TWO_PASSES) print_to_stdout("     \"count\" to recount,\n");
-    if (reason == ENGINE_RESIGNS) print_to_stdout("     \"continue\" to decline resignation and continue the game,\n");
+    if (reason == ENGINE_RESIGNS)
+        print_to_stdout("     \"continue\" to decline resignation and continue the game,\n");
     print_to_stdout("     \"quit\" to quit\n or  \"game\" to play again\n");
 }
 
@@ -122,7 +127,8 @@ ascii_result ascii_end_of_game(terminal_game& game, end_reason reason) {
     sgf_node& root = *game.info.game_record.root_node;
     const std::vector<sgf_property> header_without_result = root.properties;
 
-    record_result(game, reason == TWO_PASSES ? announce_score() : announce_resignation(game.info.to_move, reason));
+    record_result(game,
+                  reason == TWO_PASSES ? announce_score() : announce_resignation(game.info.to_move, reason));
     const ascii_result result = ask_what_next(game, reason);
     if (result == RESIGNATION_DECLINED) root.properties = header_without_result;
     return result;

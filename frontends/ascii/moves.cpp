@@ -58,7 +58,9 @@ ascii_result ascii_human_move(terminal_game& game, std::string_view text, move_m
     return play_for_human(game, *move, manner);
 }
 
-ascii_result ascii_pass(terminal_game& game, move_manner manner) { return play_for_human(game, PASS_MOVE, manner); }
+ascii_result ascii_pass(terminal_game& game, move_manner manner) {
+    return play_for_human(game, PASS_MOVE, manner);
+}
 
 ascii_result ascii_computer_move(terminal_game& game) {
     stream_fflush(stdout);
@@ -69,7 +71,8 @@ ascii_result ascii_computer_move(terminal_game& game) {
 
     const bool offers = resigns && game.resign_offer;
     if (offers) {
-        if (const ascii_result result = ascii_end_of_game(game, ENGINE_RESIGNS); result != RESIGNATION_DECLINED) {
+        if (const ascii_result result = ascii_end_of_game(game, ENGINE_RESIGNS);
+            result != RESIGNATION_DECLINED) {
             return result;
         }
         game.resign_offer = false;

@@ -54,12 +54,13 @@ void let_player_place_handicap(terminal_game& game) {
     clear_board();
     for (PointList stones;;) {
         ascii_draw_board();
-        print_to_stdout("\nType in coordinates of next handicap stone, or one of the following commands:\n"
-                        "  undo        take back the last stone placed\n"
-                        "  clear       remove all the stones placed so far\n"
-                        "  done        finish placing handicap\n\n"
-                        "You have placed %d handicap stone(s) so far.\n\n",
-                        stones.size());
+        print_to_stdout(
+            "\nType in coordinates of next handicap stone, or one of the following commands:\n"
+            "  undo        take back the last stone placed\n"
+            "  clear       remove all the stones placed so far\n"
+            "  done        finish placing handicap\n\n"
+            "You have placed %d handicap stone(s) so far.\n\n",
+            stones.size());
         const std::optional<std::string> typed = ascii_read_line();
         if (!typed) return;
         const std::string line = lower_case(*typed);
@@ -71,7 +72,8 @@ void let_player_place_handicap(terminal_game& game) {
         } else if (!line.starts_with("done")) {
             add_handicap_stone(stones, line);
         } else if (stones.size() == 1) {
-            print_to_stdout("\nHandicap cannot be one stone. Either add some more, or delete the only stone.\n");
+            print_to_stdout(
+                "\nHandicap cannot be one stone. Either add some more, or delete the only stone.\n");
         } else {
             begin_with_handicap(game, stones.size());
             return;

@@ -59,7 +59,8 @@ void ascii_goto(terminal_game& game, std::string_view move) {
 
 void ascii_comment(terminal_game& game) {
     print_to_stdout("\nEnter comment. Press ENTER when ready.\n");
-    if (const std::optional<std::string> line = ascii_read_line()) sgf_tree_add_comment(game.info.game_record, *line);
+    if (const std::optional<std::string> line = ascii_read_line())
+        sgf_tree_add_comment(game.info.game_record, *line);
 }
 
 void ascii_save(terminal_game& game, std::string_view filename) {

@@ -79,7 +79,8 @@ void report_link(Point apos, Point bpos, const char* verb, result_code (*read)(P
     Point move = NO_MOVE;
     const result_code code = read(apos, bpos, &move);
     if (code == WIN && move == NO_MOVE) {
-        print_to_stderr("%1m and %1m are %s as it stands (%d variations)\n", apos, bpos, verb, variation_count);
+        print_to_stderr("%1m and %1m are %s as it stands (%d variations)\n", apos, bpos, verb,
+                        variation_count);
     } else {
         print_to_stderr("%1m and %1m %s\n", apos, bpos, outcome(verb, code, move));
     }
@@ -116,7 +117,8 @@ owl_answer report_owl(const owl_question& question, Point pos) {
 
 void revise_dragon(Point pos) {
     print_to_stderr("\nanalyzing %1m\n", pos);
-    print_to_stderr("status=%s, escape=%d\n", status_name(dragon_crude_status(pos)), dragon2_of(pos).escape_route);
+    print_to_stderr("status=%s, escape=%d\n", status_name(dragon_crude_status(pos)),
+                    dragon2_of(pos).escape_route);
     const char* status = "ALIVE";
     if (report_owl(CAN_BE_KILLED, pos).code != FAILS) {
         print_to_stderr("\n");
@@ -126,7 +128,9 @@ void revise_dragon(Point pos) {
     print_to_stderr("\nstatus of %1m revised to %s\n", pos, status);
 }
 
-bool are_opponents(Point apos, Point bpos) { return IS_STONE(board[apos]) && board[bpos] == OTHER_COLOR(board[apos]); }
+bool are_opponents(Point apos, Point bpos) {
+    return IS_STONE(board[apos]) && board[bpos] == OTHER_COLOR(board[apos]);
+}
 
 void report_semeai(Point first, Point second) {
     print_to_stderr("Analyzing semeai between %1m and %1m, %C moves first\n", first, second, board[first]);
@@ -137,11 +141,15 @@ void report_semeai(Point first, Point second) {
 }
 
 /// The status of stones whose defence has this result. A ko leaves them critical.
-const char* fate(result_code defense) { return status_name(defense == WIN ? ALIVE : defense == FAILS ? DEAD : CRITICAL); }
+const char* fate(result_code defense) {
+    return status_name(defense == WIN ? ALIVE : defense == FAILS ? DEAD : CRITICAL);
+}
 
 void report_tactical_semeai(Point apos, Point bpos, Point first) {
     const semeai_result race = owl_analyze_semeai(first, first == apos ? bpos : apos, SEMEAI_TACTICAL);
-    const auto fate_of = [&](Point pos) { return fate(pos == first ? race.resulta : reverse_result(race.resultb)); };
+    const auto fate_of = [&](Point pos) {
+        return fate(pos == first ? race.resulta : reverse_result(race.resultb));
+    };
     print_to_stderr("After %C at %1m, %1m is %s, %1m is %s (%d nodes)\n", board[first], race.move, apos,
                     fate_of(apos), bpos, fate_of(bpos), variation_count);
 }
@@ -151,7 +159,8 @@ bool is_eye_of(Color color, Point pos) { return eyes_of(color)[pos].color == col
 void report_eye(Color color, Point pos) {
     const Point origin = eyes_of(color)[pos].origin;
     const eye_verdict eye = eye_space_value(origin, eyes_of(color), half_eye);
-    print_to_stderr("%s eyespace at %1m: %s\n", capitalized_color_name(color), origin, eye_value_to_string(eye.value));
+    print_to_stderr("%s eyespace at %1m: %s\n", capitalized_color_name(color), origin,
+                    eye_value_to_string(eye.value));
     if (eye_move_urgency(eye.value) > 0) {
         print_to_stderr("  vital points: %1m (attack) %1m (defense)\n", eye.attack_point, eye.defense_point);
     }
@@ -269,7 +278,8 @@ bool decide_combination(Color color) {
         Point move = NO_MOVE;
         PointMarks defenses{};
         if (atari_atari(color, &move, &defenses, trace_level != 0) > 0) {
-            print_to_stderr("Combination attack for %C at %1m, defense at %s\n", color, move, marked_points(defenses));
+            print_to_stderr("Combination attack for %C at %1m, defense at %s\n", color, move,
+                            marked_points(defenses));
         } else {
             print_to_stderr("No Combination attack for %C\n", color);
         }

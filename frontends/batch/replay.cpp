@@ -55,13 +55,16 @@ void print_comparison(const move_comparison& moves, Color color) {
 }
 
 void annotate(sgf_node& node, const move_comparison& moves) {
-    const auto described = [](Point move) { return engine_text("%s (%f)", location_string(move), value_of(move)); };
+    const auto described = [](Point move) {
+        return engine_text("%s (%f)", location_string(move), value_of(move));
+    };
     if (moves.engine_move == moves.game_move) {
         sgf_add_comment(node, "Zorvik plays the same move " + described(moves.game_move));
     } else if (moves.resigns) {
         sgf_add_comment(node, "Zorvik resigns - Game move " + described(moves.game_move));
     } else {
-        sgf_add_comment(node, "Zorvik plays " + described(moves.engine_move) + " - Game move " + described(moves.game_move));
+        sgf_add_comment(node, "Zorvik plays " + described(moves.engine_move) + " - Game move " +
+                                  described(moves.game_move));
         if (moves.engine_move != PASS_MOVE) sgf_add_circle(node, to_sgf_point(moves.engine_move));
     }
     sgf_add_debug_info(node, 0.0F);
@@ -88,7 +91,8 @@ bool replay_one_node(sgf_node& node, Color compared_color, replay_totals& totals
     const Color color = from_sgf_color(sgf_move_color(*move));
     const Point pos = from_sgf_point(sgf_value_point(*move, board_size));
     const bool playable = pos == PASS_MOVE || board[pos] == EMPTY;
-    if (playable && (compared_color == GRAY || compared_color == color)) compare_move(node, pos, color, totals);
+    if (playable && (compared_color == GRAY || compared_color == color))
+        compare_move(node, pos, color, totals);
     return engine_play_sgf_move(*move);
 }
 
@@ -107,7 +111,8 @@ bool replay_game(game_info& game, Color color) {
 
     replay_totals totals;
     bool written = true;
-    for (sgf_node* node = &root; node && replay_one_node(*node, color, totals); node = node->first_child.get()) {
+    for (sgf_node* node = &root; node && replay_one_node(*node, color, totals);
+         node = node->first_child.get()) {
         written = sgf_write_outfile(game.game_record);
     }
 

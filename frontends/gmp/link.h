@@ -41,7 +41,8 @@ void gmp_send_ack(gmp_link& link);
 /// Sends the first queued command, unless one is under way.
 void gmp_send_queued(gmp_link& link);
 
-/// Notes that time has passed, and repeats the command under way when that is due. False after too many tries.
+/// Notes that time has passed, and repeats the command under way when that is due. False after too many
+/// tries.
 bool gmp_retry_tick(gmp_link& link);
 
 /// Whether the command under way has been sent too often.

@@ -52,7 +52,8 @@ gmp_term* find_term(gmp_session& session, int query) {
 int answer_from(const gmp_terms& terms, gmp_query query) {
     if (query == QUERY_BOARD_SIZE && terms.size) return *terms.size;
     if (query == QUERY_HANDICAP && terms.handicap) return std::max(*terms.handicap, ANSWER_NO_HANDICAP);
-    if (query == QUERY_RULES && terms.chinese_rules) return *terms.chinese_rules ? ANSWER_CHINESE : ANSWER_JAPANESE;
+    if (query == QUERY_RULES && terms.chinese_rules)
+        return *terms.chinese_rules ? ANSWER_CHINESE : ANSWER_JAPANESE;
     if (query == QUERY_COLOR && terms.color) return *terms.color == WHITE ? ANSWER_WHITE : ANSWER_BLACK;
     return ANSWER_UNKNOWN;
 }
@@ -88,7 +89,9 @@ gmp_event negotiate(gmp_session& session, bool owes_answer) {
 
 // ---- Moves ----
 
-int own_color_bit(const gmp_session& session) { return session.color.answer == ANSWER_WHITE ? WHITE_MOVE_BIT : 0; }
+int own_color_bit(const gmp_session& session) {
+    return session.color.answer == ANSWER_WHITE ? WHITE_MOVE_BIT : 0;
+}
 
 /// Nothing if the move is not one that the peer may play.
 std::optional<gmp_event> peer_move(const gmp_session& session, int value) {
@@ -105,7 +108,8 @@ std::optional<gmp_event> peer_move(const gmp_session& session, int value) {
 /// An early move can be judged only now that the board is set up.
 gmp_event take_early_move(gmp_session& session) {
     gmp_trace_line("Returning early move.");
-    const std::optional<gmp_event> event = peer_move(session, *std::exchange(session.early_move, std::nullopt));
+    const std::optional<gmp_event> event =
+        peer_move(session, *std::exchange(session.early_move, std::nullopt));
     if (event) return *event;
     return session.link.awaiting_ack ? gmp_event{} : deny(session);
 }
@@ -193,7 +197,8 @@ gmp_event gmp_read_packet(gmp_session& session) {
     for (int count = 0; count < LONGEST_TALK && wait_for_input(session.input, 0); count++) {
         const std::optional<std::uint8_t> byte = read_byte(session.input);
         if (!byte) return error("System error.");
-        if (const std::optional<gmp_packet> packet = session.decoder.take(*byte)) return on_packet(session, *packet);
+        if (const std::optional<gmp_packet> packet = session.decoder.take(*byte))
+            return on_packet(session, *packet);
     }
     return {};
 }
@@ -211,7 +216,8 @@ gmp_session gmp_session_create(int input, int output, std::function<bool(Point)>
     return {.input = input, .link = {.output = output}, .is_legal_move = std::move(is_legal_move)};
 }
 
-void gmp_start_game(gmp_session& session, const gmp_terms& offer, const gmp_terms& fallback, bool simplified) {
+void gmp_start_game(gmp_session& session, const gmp_terms& offer, const gmp_terms& fallback,
+                    bool simplified) {
     for (gmp_term* term : terms_of(session)) {
         term->answer = answer_from(offer, term->query);
         term->fallback = answer_from(fallback, term->query);

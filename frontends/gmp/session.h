@@ -24,7 +24,15 @@ struct gmp_terms {
     float komi = 0.0F;           ///< The protocol has no way to ask for it.
 };
 
-enum gmp_result { EVENT_NOTHING, EVENT_MOVE, EVENT_PASS, EVENT_RESET, EVENT_NEW_GAME, EVENT_UNDO, EVENT_ERROR };
+enum gmp_result {
+    EVENT_NOTHING,
+    EVENT_MOVE,
+    EVENT_PASS,
+    EVENT_RESET,
+    EVENT_NEW_GAME,
+    EVENT_UNDO,
+    EVENT_ERROR
+};
 
 struct gmp_event {
     gmp_result result = EVENT_NOTHING;

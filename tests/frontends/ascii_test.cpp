@@ -45,11 +45,11 @@ private:
 
 TEST(TerminalCommands, MayBeShortened) {
     const std::pair<std::string_view, ascii_command> cases[] = {
-        {"d4", COMMAND_MOVE},        {"D4\n", COMMAND_MOVE},      {" d4", COMMAND_INVALID},
-        {"i5", COMMAND_INVALID},     {"", COMMAND_INVALID},       {"?", COMMAND_HELP},
-        {"hand 3", COMMAND_HELP},    {"showb", COMMAND_INVALID},  {"handi 3", COMMAND_HANDICAP},
-        {"  fo", COMMAND_FORWARD},   {"forc", COMMAND_FORCE},     {"playblack", COMMAND_PLAYBLACK},
-        {"playb", COMMAND_PLAY},     {"cont", COMMAND_CONTINUE},  {"cou", COMMAND_COUNT},
+        {"d4", COMMAND_MOVE},      {"D4\n", COMMAND_MOVE},     {" d4", COMMAND_INVALID},
+        {"i5", COMMAND_INVALID},   {"", COMMAND_INVALID},      {"?", COMMAND_HELP},
+        {"hand 3", COMMAND_HELP},  {"showb", COMMAND_INVALID}, {"handi 3", COMMAND_HANDICAP},
+        {"  fo", COMMAND_FORWARD}, {"forc", COMMAND_FORCE},    {"playblack", COMMAND_PLAYBLACK},
+        {"playb", COMMAND_PLAY},   {"cont", COMMAND_CONTINUE}, {"cou", COMMAND_COUNT},
     };
     for (const auto& [text, command] : cases) EXPECT_EQ(ascii_parse_command(text), command) << text;
 }
@@ -69,7 +69,8 @@ TEST_F(Terminal, DrawsTheBoard) {
     A B C D E
 
 white(6): )"));
-    EXPECT_THAT(session("boardsize 13\n"), HasSubstr("\n 10 . . . + . . + . . + . . . 10\n  9 . . . . . . . . . . . . .  9\n"));
+    EXPECT_THAT(session("boardsize 13\n"),
+                HasSubstr("\n 10 . . . + . . + . . + . . . 10\n  9 . . . . . . . . . . . . .  9\n"));
 }
 
 TEST_F(Terminal, AnswersCommands) {
@@ -84,7 +85,8 @@ TEST_F(Terminal, AnswersCommands) {
         {"play -1", "\nInvalid number of moves specified: -1\n"},
         {"handicap 10", "\nInvalid handicap: 10\n"},
         {"boardsize 8;handicap 9", "\nSet handicap to 4\n"},
-        {"handicap 4;boardsize 5;info", "Handicap      0\nKomi:         0.0\nMove Number:  0\nTo Move:      black"},
+        {"handicap 4;boardsize 5;info",
+         "Handicap      0\nKomi:         0.0\nMove Number:  0\nTo Move:      black"},
         {"boardsize 20", "\nInvalid board size: 20\n"},
         {"force a1;komi 7", "Komi cannot be modified after game record is started!\n"},
         {"freehandicap 1", "\nInvalid command syntax!\n"},
@@ -95,7 +97,8 @@ TEST_F(Terminal, AnswersCommands) {
         {"playblack", "\nblack(1): black(1): "},
         {"capture a1", "\ninvalid point!\n"},
         // A ladder, which shows that the depths are set before the engine has moved.
-        {"force c4;force d4;force d5;force pass;force e3;capture d4;defend d4", "\nSuccessfull attack of D4 at "},
+        {"force c4;force d4;force d5;force pass;force e3;capture d4;defend d4",
+         "\nSuccessfull attack of D4 at "},
         {"force e5;defend e5", "\nThere is no need to defend E5\n"},
         {"resign", "Zorvik wins by resignation.\nResult: W+Resign\n"},
     };
@@ -122,8 +125,10 @@ TEST_F(Terminal, PromptsAndKeepsTheRecordOnDiskWhileItWaits) {
 TEST_F(Terminal, SavesLoadsAndWalksThroughAGame) {
     const std::string name = std::string(100, 'n') + ".sgf";
     const std::string remark = std::string(100, 'c') + "quit";
-    session("komi 2.5;freehandicap\nc3\ndone\nc3\ng7\na1\nundo\ndone\n"
-            "force a1;force a2;undo;force b2;comment;save " + name + "\n" + remark + "\n");
+    session(
+        "komi 2.5;freehandicap\nc3\ndone\nc3\ng7\na1\nundo\ndone\n"
+        "force a1;force a2;undo;force b2;comment;save " +
+        name + "\n" + remark + "\n");
     EXPECT_EQ(main_line(name), "W[ai] B[bh] ");
     EXPECT_THAT(read_file(name), AllOf(HasSubstr("KM[2.5]"), HasSubstr("HA[2]"), HasSubstr("AB[gc][cg]"),
                                        HasSubstr(remark), HasSubstr("undone")));
@@ -167,8 +172,8 @@ TEST_F(Terminal, CountsAsThePlayerMarksTheStones) {
 }
 
 TEST_F(Terminal, PlaysAWholeGameAndThenAnother) {
-    const std::string screen = session("play 400\nsave first.sgf\nexit\ngame\ninfo;force e5\n",
-                                       "--boardsize 7 --handicap 2");
+    const std::string screen =
+        session("play 400\nsave first.sgf\nexit\ngame\ninfo;force e5\n", "--boardsize 7 --handicap 2");
     EXPECT_THAT(main_line("first.sgf"), AllOf(StartsWith("W["), EndsWith("[] ")));
     EXPECT_THAT(read_file("first.sgf"), HasSubstr("RE["));
     EXPECT_THAT(screen, ContainsRegex("If you disagree.*Beginning ASCII mode game.*Handicap      0"));
@@ -182,8 +187,10 @@ TEST_F(Terminal, ForgetsADeclinedResignation) {
         X X X X X
         . X . X .
         X X X X X
-        . X . X .)", "PL[W]");
-    EXPECT_THAT(session("quit\n", "--resign-allowed game.sgf"), HasSubstr("You win by resignation.\nResult: B+Resign\n"));
+        . X . X .)",
+                   "PL[W]");
+    EXPECT_THAT(session("quit\n", "--resign-allowed game.sgf"),
+                HasSubstr("You win by resignation.\nResult: B+Resign\n"));
     EXPECT_THAT(read_file("out.sgf"), HasSubstr("RE[B+R]"));
     session("continue\n", "--resign-allowed game.sgf");
     EXPECT_THAT(read_file("out.sgf"), AllOf(HasSubstr("resignation was declined"), Not(HasSubstr("RE["))));

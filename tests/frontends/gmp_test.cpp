@@ -36,7 +36,8 @@ public:
 
     /// The next packet, such as "QUERY COLOR" or "MOVE 12"; empty if none comes within `seconds`.
     std::string hear(int seconds = 0) {
-        for (std::optional<std::uint8_t> byte; wait_for_input(channel_, seconds) && (byte = read_byte(channel_));) {
+        for (std::optional<std::uint8_t> byte;
+             wait_for_input(channel_, seconds) && (byte = read_byte(channel_));) {
             if (const std::optional<gmp_packet> packet = decoder_.take(*byte)) {
                 seen_bit_ = packet->sender_bit;
                 const auto [command, value] = packet->message;
@@ -70,7 +71,8 @@ protected:
     }
 
     void start(const gmp_terms& offer, bool simplified) {
-        gmp_start_game(session, offer, {.size = 7, .handicap = 0, .chinese_rules = false, .color = BLACK}, simplified);
+        gmp_start_game(session, offer, {.size = 7, .handicap = 0, .chinese_rules = false, .color = BLACK},
+                       simplified);
     }
 
     gmp_event serve() { return gmp_wait_event(session, false); }
@@ -79,7 +81,8 @@ protected:
     std::string exchange(gmp_command command, int value = 0) {
         peer.say(command, value);
         event = serve();
-        return (event.result == EVENT_NOTHING ? "" : gmp_result_name(event.result) + std::string(": ")) + peer.hear();
+        return (event.result == EVENT_NOTHING ? "" : gmp_result_name(event.result) + std::string(": ")) +
+               peer.hear();
     }
 
     void begin_as_white() {
@@ -154,9 +157,11 @@ TEST_F(GmpSession, DeniesAnImpossibleSize) {
 
 TEST_F(GmpSession, DeniesWhatCannotBePlayed) {
     begin_as_white();
-    const gmp_message refused[] = {{GMP_MOVE, 82}, {GMP_MOVE, 41},   {GMP_MOVE, WHITE_MOVE + 1}, {GMP_UNDO, 0},
-                                   {GMP_RESET},    {GMP_RESPOND, 9}, {GMP_EXTENDED}};
-    for (const auto [command, value] : refused) EXPECT_EQ(exchange(command, value), "DENY") << command << " " << value;
+    const gmp_message refused[] = {{GMP_MOVE, 82}, {GMP_MOVE, 41}, {GMP_MOVE, WHITE_MOVE + 1},
+                                   {GMP_UNDO, 0},  {GMP_RESET},    {GMP_RESPOND, 9},
+                                   {GMP_EXTENDED}};
+    for (const auto [command, value] : refused)
+        EXPECT_EQ(exchange(command, value), "DENY") << command << " " << value;
     EXPECT_EQ(exchange(GMP_MOVE, 81), "Move: ACK");
     EXPECT_EQ(exchange(GMP_UNDO, 2), "Undo: ACK");
     EXPECT_EQ(event.moves, 2);
@@ -255,7 +260,8 @@ struct noisy_wire {
                 if (spoiled.mapped() == DROP) bytes.clear();
                 if (spoiled.mapped() == REPEAT) bytes.push_back(*byte);
                 if (spoiled.mapped() == DAMAGE) bytes[0] ^= 2;
-                if (spoiled.mapped() == ECHO_PACKET) bytes.insert(bytes.end(), carried.end() - 4, carried.end());
+                if (spoiled.mapped() == ECHO_PACKET)
+                    bytes.insert(bytes.end(), carried.end() - 4, carried.end());
             }
             write_bytes(to, bytes);
         }
@@ -265,7 +271,9 @@ struct noisy_wire {
 
 /// Joins two programs until both have recorded a result. Talk on an idle line makes them retry sooner.
 void relay(noisy_wire& first, noisy_wire& second) {
-    const auto is_over = [](const char* record) { return read_file(record).find("RE[") != std::string::npos; };
+    const auto is_over = [](const char* record) {
+        return read_file(record).find("RE[") != std::string::npos;
+    };
     const std::uint8_t talk[] = {'?'};
     while (!is_over("black.sgf") || !is_over("white.sgf")) {
         pollfd channels[] = {{.fd = first.from, .events = POLLIN}, {.fd = second.from, .events = POLLIN}};
@@ -292,11 +300,13 @@ TEST_F(GmpProgram, TwoEnginesFinishAGameOverANoisyLine) {
         SCOPED_TRACE(mode);
         const auto arguments = [&mode](const char* color) {
             write_file(format_text("%s.sgf", color), "");
-            return format_text("--mode %s -r 1 --level 0 --color %s -o %s.sgf 2>%s.txt ", mode.c_str(), color, color, color);
+            return format_text("--mode %s -r 1 --level 0 --color %s -o %s.sgf 2>%s.txt ", mode.c_str(), color,
+                               color, color);
         };
         RunningProgram black(arguments("black") + black_options);
         RunningProgram white(arguments("white") + white_options);
-        noisy_wire from_black{black.channel(), white.channel(), {{6, DAMAGE}, {20, ECHO_PACKET}, {35, REPEAT}}};
+        noisy_wire from_black{
+            black.channel(), white.channel(), {{6, DAMAGE}, {20, ECHO_PACKET}, {35, REPEAT}}};
         noisy_wire from_white{white.channel(), black.channel(), {{8, ECHO_PACKET}, {30, DROP}}};
         relay(from_black, from_white);
 

@@ -40,7 +40,8 @@ void build_random_border(int size, std::mt19937& generator) {
     new_board(size);
     std::uniform_int_distribution<int> step(-1, 1);
     std::vector<int> border = {size / 2};
-    while (std::ssize(border) < size) border.push_back(std::clamp(border.back() + step(generator), 4, size - 4));
+    while (std::ssize(border) < size)
+        border.push_back(std::clamp(border.back() + step(generator), 4, size - 4));
 
     const auto side_of = [&](Point pos) { return column_of(pos) < border[row_of(pos)] ? BLACK : WHITE; };
     for (Point pos : board_points()) {
@@ -64,7 +65,8 @@ TEST(Aftermath, CountsASettledBoardAsAFloodFillDoes) {
         const PointMap<Color> before = board;
         for (bool area : {false, true}) {
             const ScopedValue rules(chinese_rules, area);
-            EXPECT_EQ(aftermath_compute_score(size % 2 == 0 ? BLACK : WHITE, 0.5F), flood_fill_score() + 0.5F);
+            EXPECT_EQ(aftermath_compute_score(size % 2 == 0 ? BLACK : WHITE, 0.5F),
+                      flood_fill_score() + 0.5F);
         }
         EXPECT_EQ(board, before);
     }

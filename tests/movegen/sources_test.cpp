@@ -15,7 +15,7 @@
 namespace zorvik {
 namespace {
 
-PointList points_where(float move_candidate::* field, float value) {
+PointList points_where(float move_candidate::*field, float value) {
     PointList points;
     for (Point pos : board_points()) {
         if (candidate_moves[pos].*field == value) points.push_back(pos);
@@ -32,8 +32,8 @@ TEST(Fuseki, OutOfTheBookTakesTheCenterAndTheEmptyCorners) {
         float corner_value;
         int corners;
     } cases[] = {
-        {3, "", "B2", 3, 0},      {7, "", "D4", 9, 0},       {7, "B2 pass", "", 9, 0},
-        {9, "C3 G7", "", 5, 2},   {13, "D4 K10", "", 17, 2}, {19, "D4 Q16 R4 pass", "", 25, 1},
+        {3, "", "B2", 3, 0},        {7, "", "D4", 9, 0},       {7, "B2 pass", "", 9, 0},
+        {9, "C3 G7", "", 5, 2},     {13, "D4 K10", "", 17, 2}, {19, "D4 Q16 R4 pass", "", 25, 1},
         {19, "H8 pass", "", 25, 3},
     };
     for (const auto& [size, moves, center, corner_value, corners] : cases) {

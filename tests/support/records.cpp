@@ -12,7 +12,8 @@ void write_position(const std::string& filename, std::string_view diagram, std::
     set_up_board(diagram);
     std::string text = "(;SZ[" + std::to_string(board_size) + "]";
     for (const Point pos : board_points()) {
-        if (IS_STONE(board[pos])) text += (board[pos] == BLACK ? "AB[" : "AW[") + sgf_point_text(to_sgf_point(pos)) + "]";
+        if (IS_STONE(board[pos]))
+            text += (board[pos] == BLACK ? "AB[" : "AW[") + sgf_point_text(to_sgf_point(pos)) + "]";
     }
     write_file(filename, text + std::string(properties) + ")");
 }
