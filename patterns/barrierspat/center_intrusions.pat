@@ -8,11 +8,11 @@ Intrusion47: intrusion 10 mark(a)  # Push into a one-point jump.
   ? x ?
   if libs(Oa) > 2
 
-Intrusion48: intrusion 20 mark(b)  # The block would be cut to pieces.
+Intrusion48: intrusion 20 mark(b)  # The block would be cut off.
   ? P ?
-  Y a Z
-  . b .
-  if libs(Oa) > 2 and break_through(Y, b, Z after Oa Xb) == WIN
+  X a X
+  . b c
+  if libs(Oa) > 2 and not attack(c after Oa Xb Oc)
 
 Intrusion49: intrusion 20 mark(c)  # With one side solid, push and cut on the other.
   ? P ?
@@ -88,7 +88,7 @@ Intrusion60: intrusion 10 mark(a)  # Cut.
 Intrusion61: intrusion 10 mark(a)  # Atari from outside, then cut.
   b Y a
   ? P X
-  if libs(Y) == 3 and libs(Oa) > 1 and libs(Ob) > 2 and not attack(a after Ob Oa)
+  if libs(Y) == 3 and libs(Oa) > 2 and libs(Ob) > 2
   followup libs(P) > 2
 
 Intrusion62: intrusion 10 mark(a)  # Clamp a stone that is short of liberties.
@@ -99,7 +99,7 @@ Intrusion62: intrusion 10 mark(a)  # Clamp a stone that is short of liberties.
 
 # ---- Going round ----
 
-Intrusion63: intrusion 20 mark(a) anchor(P)  # Hane at the head, away from the edge.
+Intrusion63: intrusion 30 mark(a) anchor(P)  # Hane at the head, away from the edge.
   P . ?
   X a .
   ? . ?
@@ -117,24 +117,24 @@ Intrusion65: intrusion 10 mark(a)  # Stretch ahead of a string that is short of 
   if libs(Y) == 2 and libs(Oa) > 3
 
 Intrusion66: intrusion 10 mark(a)  # Push along a wall, where the hane at its head could be cut.
-  ? X c ?
+  ? Y c ?
   P a b .
   ? . . ?
-  if libs(Oa) > 2 and libs(Xb) > 2 and not attack(c after Oa Xb Oc)
+  if libs(Y) <= 3 and libs(Oa) > 2 and libs(Oc) > 3
 
-Intrusion67: intrusion 20 mark(a)  # Jump ahead of a wall.
+Intrusion67: intrusion 30 mark(a)  # Jump ahead of a wall.
   ? . . ?
   P . a .
   X . . ?
   if libs(P) > 3
 
-Intrusion68: intrusion 10 mark(a)  # Knight's move round the head of a wall.
+Intrusion68: intrusion 20 mark(a)  # Knight's move round the head of a wall.
   P . . ?
   X . a .
   ? ? . ?
   if libs(P) > 3
 
-Intrusion69: intrusion 10 mark(a)  # Diagonal move past a stone.
+Intrusion69: intrusion 20 mark(a)  # Diagonal move past a stone.
   P . X
   . a .
   ? . ?

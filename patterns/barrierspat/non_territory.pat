@@ -194,14 +194,14 @@ Nonterritory30: non_territory  # The connection is across a one-point jump.
   b ? ?
   Q a P
   X ? ?
-  if libs(Q) == 2 and not same_string(P, Q) and libs(Xb) > 1 and safe(Xb)
+  if libs(Q) == 2 and not same_string(P, Q) and libs(Xb) > 2
   do O_non_territory(a)
 
 Nonterritory31: non_territory
   b ? ?
   Z a Y
   O ? ?
-  if libs(Z) == 2 and not same_string(Y, Z) and libs(Ob) > 1 and safe(Ob)
+  if libs(Z) == 2 and not same_string(Y, Z) and libs(Ob) > 2
   do X_non_territory(a)
 
 Nonterritory32: non_territory  # Round the corner, as for O above.
@@ -414,24 +414,24 @@ Nonterritory60: non_territory  # O's own, if X stands at both ends.
 
 Nonterritory61: non_territory unchecked  # A neighbour that can be ataried forces the capture.
   b P Y a
-  if libs(Y) == 1 and libs(P) == 2 and prisoner(Y) and libs(Xb) > 1 and safe(Xb)
+  if libs(Y) == 1 and libs(P) == 2 and prisoner(Y) and libs(Xb) > 2
   do O_non_territory(a)
 
 Nonterritory62: non_territory unchecked
   b Y P a
-  if libs(P) == 1 and libs(Y) == 2 and prisoner(P) and libs(Ob) > 1 and safe(Ob)
+  if libs(P) == 1 and libs(Y) == 2 and prisoner(P) and libs(Ob) > 2
   do X_non_territory(a)
 
 Nonterritory63: non_territory unchecked  # The same round a corner.
   b P Y
   ? ? a
-  if libs(Y) == 1 and libs(P) == 2 and prisoner(Y) and libs(Xb) > 1 and safe(Xb)
+  if libs(Y) == 1 and libs(P) == 2 and prisoner(Y) and libs(Xb) > 2
   do O_non_territory(a)
 
 Nonterritory64: non_territory unchecked
   b Y P
   ? ? a
-  if libs(P) == 1 and libs(Y) == 2 and prisoner(P) and libs(Ob) > 1 and safe(Ob)
+  if libs(P) == 1 and libs(Y) == 2 and prisoner(P) and libs(Ob) > 2
   do X_non_territory(a)
 
 Nonterritory65: non_territory unchecked  # The point of a stone taken in ko will be filled.

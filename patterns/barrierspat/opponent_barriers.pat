@@ -64,8 +64,9 @@ Barrier53: X_barrier  # Two lines by three.
 Barrier54: X_barrier wall(b)  # Block a push into a jump, if neither cut works.
   ? O ?
   Y a Z
-  . b .
-  if libs(Oa) == 1 or not break_through(Y, b, Z after Oa Xb)
+  c b d
+  if libs(Oa) == 1
+  or (attack(c after Oa Xb Oc) and attack(d after Oa Xb Od) and not break_through(Y, b, Z after Oa Xb))
 
 Barrier55: X_barrier wall(b)  # With one side solid there is one cut to read.
   ? O ?

@@ -134,14 +134,14 @@ Invade17: invade 0.2 escape_boost  # Under a stone on the sixth line.
   ? . . . ?
   ---------
 
-Invade18: invade 1 both_colors  # The middle of a long empty side is nobody's yet.
+Invade18: invade 0.5 both_colors  # The middle of a long empty side is nobody's yet.
   o . . . . . . .
   O . . . * . . .
   ? . . . . . . .
   ? . . . . . . .
   ---------------
 
-Invade19: invade 1 both_colors  # The same from the fourth line.
+Invade19: invade 0.5 both_colors  # The same from the fourth line.
   O . . . . . . .
   o . . . * . . .
   ? . . . . . . .
@@ -150,14 +150,14 @@ Invade19: invade 1 both_colors  # The same from the fourth line.
 
 # ---- The centre ----
 
-Invade20: invade 1.5 both_colors  # Open space in front of a stone.
+Invade20: invade 0.2 both_colors  # Open space in front of a stone.
   ? ? . . . ?
   . . . . . .
   O . . * . .
   ? . . . . .
   ? ? . . . ?
 
-Invade21: invade 1.5 both_colors  # Open space diagonally ahead.
+Invade21: invade 0.2 both_colors  # Open space diagonally ahead.
   O . . . ?
   . . . . .
   . . * . .
