@@ -6,14 +6,14 @@ A1:  # Atari.
   *
   if libs(X) == 2
 
-A2:  # Push against a string of three liberties.
+A2:  # Push against a string of three liberties, on the side where it would run out.
   Y * O
-  if libs(Y) == 3 and libs(O*) > 2
+  if libs(Y) == 3 and stones(Y) > 1 and libs(O*) > 3 and libs(X*) > 3
 
 A3:  # Hane at its head.
   O Y
   . *
-  if libs(Y) == 3 and libs(O*) > 2
+  if libs(Y) == 3 and stones(Y) > 1 and libs(O*) > 2 and libs(X*) > 4
 
 A4:  # Turn around it.
   O Y
@@ -23,11 +23,12 @@ A4:  # Turn around it.
 A5:  # Cut a diagonal.
   Y O
   * Z
-  if not same_string(Y, Z) and libs(O*) > 1 and (libs(Y) < 5 or libs(Z) < 5)
+  if not same_string(Y, Z) and libs(O*) > 1 and (libs(Y) < 4 or libs(Z) < 4)
 
 A6:  # Threaten a net.
-  Y .
-  . *
+  ? O ?
+  O Y .
+  ? . *
   if libs(Y) == 2 and libs(O*) > 2
 
 A7:  # The same from a knight's move away, where a wall does the rest.
@@ -40,12 +41,12 @@ A8:  # Push through a one-point jump.
   ? O ?
   Y * Z
   ? . ?
-  if (libs(Y) == 4 or libs(Z) == 4) and not same_string(Y, Z) and not connect(Y, Z after O*)
+  if libs(Y) < 5 and libs(Z) < 5 and libs(O*) > 2 and not same_string(Y, Z) and libs(X*) > 5
 
 A9:  # Peep at the cutting point of a string that is short of liberties.
   O Y ?
   X a *
-  if libs(Y) < 4 and libs(O*) > 2 and not defend(Y after O* Oa)
+  if libs(Y) == 3 and stones(Y) > 1 and libs(O*) > 2 and libs(Xa) > 4 and not defend(Y after O* Oa)
 
 A10:  # Pull out a cutting stone, and its capturer becomes the hunted.
   Y P *
@@ -58,9 +59,10 @@ A11:  # The same around the corner.
 
 A12:  # Block a crawl on the second line.
   ? O o
-  X X *
+  X Y *
   . . .
   -----
+  if libs(Y) < 5
 
 A13:  # Descend beside a second-line stone, to cut it off from below.
   ? O ?
@@ -92,23 +94,24 @@ A17:  # The 1-2 point, where the corner takes liberties away.
   +------
 
 A18:  # Push into a knight's move.
-  X * .
+  Y * .
   ? O X
+  if libs(Y) < 4
 
 # Looser threats, which are worth reading only when one move makes two of them.
 
 A19: conditional  # Attach to a string of three liberties.
   Y *
-  if libs(Y) == 3 and libs(O*) > 1
+  if libs(Y) == 3 and stones(Y) > 1 and libs(O*) > 2
 
 A20: conditional  # Press on it diagonally.
   Y .
   . *
-  if libs(Y) == 3 and libs(O*) > 2
+  if libs(Y) == 3 and stones(Y) > 1 and libs(O*) > 3
 
 A21: conditional  # Push against a string of four liberties.
   Y * O
-  if libs(Y) == 4 and libs(O*) > 3
+  if libs(Y) == 4 and stones(Y) > 2 and libs(O*) > 4 and libs(X*) > 5
 
 A22: conditional  # Peep at a tiger's mouth.
   ? Y ?
@@ -120,7 +123,7 @@ A23: conditional  # Wedge between two strings.
   ? . ?
   Y * Z
   ? . ?
-  if libs(Y) < 5 and libs(Z) < 5 and not same_string(Y, Z) and not defend_both(Y, Z after O*)
+  if libs(Y) < 4 and libs(Z) < 4 and not same_string(Y, Z)
 
 # Throw-ins: the stone is captured, and its capturer is left a liberty short.
 
