@@ -13,6 +13,7 @@ namespace zorvik {
 
 /// The most patterns that the eight walks from one anchor may meet between them.
 inline constexpr int DFA_MAX_MATCHED = 192;
+inline constexpr int MAX_MATCHES_ON_A_WALK = DFA_MAX_MATCHED / TRANSFORMATION_COUNT;
 
 inline constexpr std::uint16_t DFA_END = 0;
 inline constexpr std::uint16_t DFA_START = 1;
@@ -21,13 +22,13 @@ inline constexpr std::int16_t END_OF_MATCHES = -1;
 struct dfa_state {
     std::array<std::uint16_t, CELL_VALUES> next;
     std::uint16_t first_match;  ///< Where its list begins in `matches`; 0 if it has none.
+    std::uint16_t reach;        ///< No pattern named here or later lists a point more steps from its anchor.
 };
 
 struct dfa_header {
     const char* name;
     std::span<const dfa_state> states;
     std::span<const std::int16_t> matches;  ///< Lists of pattern numbers, each closed by END_OF_MATCHES.
-    int reach;                              ///< No listed point is more steps than this from its anchor.
 };
 
 /// The order in which the cells are read: all offsets, breadth first from the anchor.

@@ -1,5 +1,6 @@
 #include <algorithm>
-#include <bit>
+#include <cstring>
+#include <string_view>
 
 #include "engine/matchpat/dfa.h"
 #include "engine/matchpat/scan.h"
@@ -13,54 +14,58 @@ using DfaGrid = std::array<cell_value, GRID_SIDE * GRID_SIDE>;
 
 constexpr int grid_cell(int row, int column) { return (row + MAX_BOARD) * GRID_SIDE + column + MAX_BOARD; }
 
-/// For each transformation, the steps on the grid from the anchor to each point of the spiral.
-std::array<std::array<std::int16_t, OFFSET_COUNT>, TRANSFORMATION_COUNT> dfa_spiral;
+/// The step on the grid from the anchor to each point of the spiral, under each transformation.
+std::array<std::array<std::int16_t, TRANSFORMATION_COUNT>, OFFSET_COUNT> dfa_spiral;
 
 void dfa_spiral_init() {
     const std::vector<pattern_point> order = spiral_order();
     for (int t = 0; t < TRANSFORMATION_COUNT; t++) {
         for (int k = 0; k < OFFSET_COUNT; k++) {
             const pattern_point step = transform_point(order[k], t);
-            dfa_spiral[t][k] = static_cast<std::int16_t>(step.i * GRID_SIDE + step.j);
+            dfa_spiral[k][t] = static_cast<std::int16_t>(step.i * GRID_SIDE + step.j);
         }
     }
 }
 
+/// Lays the board into the grid. The cells beyond a small board are `GRAY`, so whole rows can be copied.
 void fill_grid(DfaGrid& grid, Color color) {
+    PointMap<cell_value> cells;
+    std::ranges::transform(board, cells.begin(), [color](Color content) { return cell_for(content, color); });
     grid.fill(CELL_OFF_BOARD);
-    const int size = board_size;
-    for (int row = 0; row < size; row++) {
-        for (int column = 0; column < size; column++) {
-            grid[grid_cell(row, column)] = cell_for(board[point_at(row, column)], color);
-        }
-    }
+    for (int row = 0; row < MAX_BOARD; row++)
+        std::memcpy(&grid[grid_cell(row, 0)], &cells[point_at(row, 0)], MAX_BOARD);
 }
 
-/// A set of points as a bit for each column, with a spare row below the last.
-using RowBits = std::array<std::uint32_t, MAX_BOARD + 1>;
+using Distances = PointMap<std::uint8_t>;
 
-/// The anchors worth a walk. With a goal they are only those from which a listed point can reach it.
-RowBits find_anchors(const pattern_scan& scan) {
-    RowBits anchors = {};
-    RowBits near_goal = {};
-    for (int row = 0; row < board_size; row++) {
-        for (int column = 0; column < board_size; column++) {
-            const Point pos = point_at(row, column);
-            anchors[row] |= static_cast<std::uint32_t>(scan.is_anchor(pos)) << column;
-            near_goal[row] |= static_cast<std::uint32_t>(scan.is_goal_stone(pos)) << column;
+/// No more than the steps from each point to a stone of the goal, counted up to one beyond `reach`.
+Distances distances_to_goal(const PointMarks& goal, int reach) {
+    const auto far = static_cast<std::uint8_t>(reach + 1);
+    Distances distances;
+    for (Point pos = 0; pos < BOARDSIZE; pos++)
+        distances[pos] = (board[pos] != EMPTY) & (goal[pos] != 0) ? 0 : far;
+
+    for (int step = 0; step < reach; step++) {
+        const Distances before = distances;
+        for (Point pos = BOARDMIN; pos < BOARDMAX; pos++) {
+            std::uint8_t nearest = far;
+            for (const Point next : neighbors(pos)) nearest = std::min(nearest, std::uint8_t{before[next]});
+            distances[pos] = std::min(std::uint8_t{before[pos]}, ++nearest);
         }
     }
-    if (scan.goal == nullptr || debugging(DEBUG_MATCHER)) return anchors;
+    return distances;
+}
 
-    for (int step = 0; step < scan.database.dfa->reach; step++) {
-        std::uint32_t above = 0;
-        for (int row = 0; row < MAX_BOARD; row++) {
-            const std::uint32_t here = near_goal[row];
-            near_goal[row] = above | here << 1 | here | here >> 1 | near_goal[row + 1];
-            above = here;
-        }
-    }
-    for (int row = 0; row < MAX_BOARD; row++) anchors[row] &= near_goal[row];
+/// The anchors worth a walk: those from which a listed point can reach the goal.
+PointList find_anchors(const pattern_scan& scan, const Distances& distances, std::uint8_t reach) {
+    std::array<char, BOARDSIZE> marks;
+    for (Point pos = 0; pos < BOARDSIZE; pos++)
+        marks[pos] = static_cast<char>((board[pos] == scan.anchor_color) & (distances[pos] <= reach));
+
+    PointList anchors;
+    const std::string_view marked(marks.data(), marks.size());
+    for (size_t pos = marked.find(1); pos != std::string_view::npos; pos = marked.find(1, pos + 1))
+        if (scan.is_anchor(static_cast<Point>(pos))) anchors.push_back(static_cast<Point>(pos));
     return anchors;
 }
 
@@ -81,16 +86,38 @@ void dfa_check_pattern(const pattern_scan& scan, const pattern_match& match) {
     scan.conclude(match, listed_points_fit(scan, match));
 }
 
-/// Callbacks leave the board as it is, so each candidate can be checked as soon as a walk meets it.
-void dfa_walk(const pattern_scan& scan, Point anchor, const cell_value* anchor_cell, int transformation) {
-    const dfa_header& dfa = *scan.database.dfa;
-    const dfa_state* const states = dfa.states.data();
-    const std::int16_t* step = dfa_spiral[transformation].data();
-    for (unsigned state = DFA_START; state != DFA_END; state = states[state].next[anchor_cell[*step++]]) {
-        if (states[state].first_match == 0) continue;
-        for (int k = states[state].first_match; dfa.matches[k] != END_OF_MATCHES; k++) {
-            dfa_check_pattern(scan,
-                              {anchor, scan.color, &scan.database.patterns[dfa.matches[k]], transformation});
+/// The lists of patterns that each of the eight walks from an anchor has met.
+struct walk_findings {
+    std::array<std::array<std::uint16_t, MAX_MATCHES_ON_A_WALK + 1>, TRANSFORMATION_COUNT> lists;
+    std::array<int, TRANSFORMATION_COUNT> counts = {};
+};
+
+/// The walks go in step and without a branch, so that none waits for the memory or a wrong guess of another.
+/// Each ends as soon as no pattern is left that could reach a goal `distance` steps away.
+walk_findings dfa_walk(const dfa_state* states, const cell_value* anchor_cell, unsigned distance) {
+    walk_findings found;
+    std::array<unsigned, TRANSFORMATION_COUNT> walks;
+    walks.fill(DFA_START);
+    for (const auto& steps : dfa_spiral) {
+        unsigned going_on = DFA_END;
+        for (int t = 0; t < TRANSFORMATION_COUNT; t++) {
+            const dfa_state& state = states[walks[t]];
+            found.lists[t][found.counts[t]] = state.first_match;
+            found.counts[t] += state.first_match != 0;
+            walks[t] = state.next[anchor_cell[steps[t]]] * (state.reach >= distance);
+            going_on |= walks[t];
+        }
+        if (going_on == DFA_END) break;
+    }
+    return found;
+}
+
+void check_findings(const pattern_scan& scan, Point anchor, const walk_findings& found) {
+    const std::span<const std::int16_t> matches = scan.database.dfa->matches;
+    for (int t = 0; t < TRANSFORMATION_COUNT; t++) {
+        for (const int first : std::span(found.lists[t]).first(found.counts[t])) {
+            for (int k = first; matches[k] != END_OF_MATCHES; k++)
+                dfa_check_pattern(scan, {anchor, scan.color, &scan.database.patterns[matches[k]], t});
         }
     }
 }
@@ -107,17 +134,19 @@ void init_dfa_matching() {
 }
 
 void scan_dfa(const pattern_scan& scan) {
-    if (scan.database.dfa->states[DFA_START].next[cell_for(scan.anchor_color, scan.color)] == DFA_END) return;
+    const dfa_state* const states = scan.database.dfa->states.data();
+    const unsigned first = states[DFA_START].next[cell_for(scan.anchor_color, scan.color)];
+    if (first == DFA_END) return;
+
+    const auto reach = static_cast<std::uint8_t>(states[first].reach);
+    const bool near_goal_only = scan.goal != nullptr && !debugging(DEBUG_MATCHER);
+    const Distances distances = near_goal_only ? distances_to_goal(*scan.goal, reach) : Distances{};
     DfaGrid grid;
     fill_grid(grid, scan.color);
-    const RowBits anchors = find_anchors(scan);
-    for (int row = 0; row < board_size; row++) {
-        for (std::uint32_t columns = anchors[row]; columns != 0; columns &= columns - 1) {
-            const int column = std::countr_zero(columns);
-            for (int t = 0; t < TRANSFORMATION_COUNT; t++) {
-                dfa_walk(scan, point_at(row, column), &grid[grid_cell(row, column)], t);
-            }
-        }
+
+    for (const Point anchor : find_anchors(scan, distances, reach)) {
+        const cell_value* anchor_cell = &grid[grid_cell(row_of(anchor), column_of(anchor))];
+        check_findings(scan, anchor, dfa_walk(states, anchor_cell, distances[anchor]));
     }
 }
 

@@ -17,7 +17,7 @@ TextDatabase::TextDatabase(std::string_view dialect_name, const std::string& tex
 
     if (rules.format == STATE_MACHINE) {
         machine_ = build_state_machine(compiled, diagnostics);
-        dfa_ = {"text", machine_.states, machine_.matches, machine_.reach};
+        dfa_ = {"text", machine_.states, machine_.matches};
         database.dfa = &dfa_;
         return;
     }

@@ -132,10 +132,10 @@ std::string index_code(const std::vector<std::vector<OrientedPattern>>& index) {
 std::string machine_code(const state_machine& machine, std::string_view name) {
     Table states("constexpr dfa_state", "STATES");
     for (const dfa_state& state : machine.states)
-        states.add(braced(number_list(state.next), state.first_match));
+        states.add(braced(number_list(state.next), state.first_match, state.reach));
     return states.definition() + "constexpr std::int16_t MATCHES[] = " + number_list(machine.matches) +
-           ";\n" + "constexpr dfa_header DFA = " +
-           braced(literal(name), states.span_from(0), "MATCHES", machine.reach) + ";\n\n";
+           ";\n" + "constexpr dfa_header DFA = " + braced(literal(name), states.span_from(0), "MATCHES") +
+           ";\n\n";
 }
 
 compiled_database compile_shapes(const SourceLines& lines, const dialect& database,

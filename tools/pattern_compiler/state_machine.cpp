@@ -9,7 +9,6 @@ namespace zorvik::pattern_compiler {
 namespace {
 
 constexpr size_t MAX_STATES = std::numeric_limits<std::uint16_t>::max();
-constexpr int MAX_MATCHES_ON_A_WALK = DFA_MAX_MATCHED / TRANSFORMATION_COUNT;
 
 /// How often each pattern may change its placement in answer to the others.
 constexpr int PLACEMENT_ROUNDS = 2;
@@ -49,13 +48,24 @@ Track track_of(const diagram& shape, const placement& place) {
     return track;
 }
 
+/// The most steps from the anchor to a listed point.
+std::uint16_t reach_of(const compiled_pattern& compiled) {
+    int reach = 0;
+    for (const pattern_element& element : compiled.elements) {
+        const pattern_point offset = unpack_offset(element.offset);
+        reach = std::max(reach, std::abs(offset.i) + std::abs(offset.j));
+    }
+    return static_cast<std::uint16_t>(reach);
+}
+
 /// The patterns, by number, that agree with all that has been read.
 using Survivors = std::vector<std::int16_t>;
 
 /// Makes a state for each set of survivors at each step, depth first, and shares those that behave alike.
 class MachineBuilder {
 public:
-    explicit MachineBuilder(std::vector<Track> tracks) : tracks_(std::move(tracks)) {}
+    MachineBuilder(std::vector<Track> tracks, std::vector<std::uint16_t> reaches)
+        : tracks_(std::move(tracks)), reaches_(std::move(reaches)) {}
 
     void build() {
         Survivors everyone(tracks_.size());
@@ -86,7 +96,9 @@ private:
     dfa_state make_state(size_t step, const Survivors& survivors) {
         Survivors complete;
         std::array<Survivors, CELL_VALUES> going_on;
+        std::uint16_t reach = 0;
         for (const std::int16_t number : survivors) {
+            reach = std::max(reach, reaches_[number]);
             if (tracks_[number].size() == step) {
                 complete.push_back(number);
                 continue;
@@ -95,7 +107,7 @@ private:
                 if ((tracks_[number][step] >> cell & 1) != 0) going_on[cell].push_back(number);
             }
         }
-        dfa_state state = {{}, match_list(complete)};
+        dfa_state state = {{}, match_list(complete), reach};
         for (int cell = 0; cell < CELL_VALUES; cell++) state.next[cell] = state_for(step + 1, going_on[cell]);
         return state;
     }
@@ -134,6 +146,7 @@ private:
     }
 
     std::vector<Track> tracks_;
+    std::vector<std::uint16_t> reaches_;
     std::vector<int> most_matches_ = std::vector<int>(DFA_START + 1);
     std::map<std::pair<size_t, Survivors>, std::uint16_t> by_survivors_;
     std::map<std::pair<std::array<std::uint16_t, CELL_VALUES>, std::uint16_t>, std::uint16_t> by_behavior_;
@@ -189,16 +202,13 @@ void choose_for_small_machine(std::vector<compiled_pattern>& patterns,
 
 state_machine build_state_machine(const std::vector<compiled_pattern>& patterns, Diagnostics& diagnostics) {
     std::vector<Track> tracks;
-    int reach = 0;
+    std::vector<std::uint16_t> reaches;
     for (const compiled_pattern& compiled : patterns) {
         tracks.push_back(track_of(compiled.drawn.shape, compiled.place));
-        for (const pattern_element& element : compiled.elements) {
-            const pattern_point offset = unpack_offset(element.offset);
-            reach = std::max(reach, std::abs(offset.i) + std::abs(offset.j));
-        }
+        reaches.push_back(reach_of(compiled));
     }
 
-    MachineBuilder builder(tracks);
+    MachineBuilder builder(tracks, reaches);
     builder.build();
     if (builder.overflowed()) {
         const drawn_pattern& worst =
@@ -216,7 +226,6 @@ state_machine build_state_machine(const std::vector<compiled_pattern>& patterns,
                           std::to_string(crowd.size()) +
                               " patterns can fit together on one anchor, which is too many:" + names);
     }
-    builder.machine.reach = reach;
     return builder.machine;
 }
 

@@ -9,7 +9,6 @@ namespace zorvik::pattern_compiler {
 struct state_machine {
     std::vector<dfa_state> states;
     std::vector<std::int16_t> matches;
-    int reach = 0;
 };
 
 /// Gives each pattern that one of its `choices` which keeps it best out of the way of the others.

@@ -138,8 +138,9 @@ void reset_half_eyes(HalfEyeMap& heye) {
     }
 }
 
-void find_half_and_false_eyes(Color color, EyeMap& eye, HalfEyeMap& heye, const PointMap<int>* contacts) {
+bool find_half_and_false_eyes(Color color, EyeMap& eye, HalfEyeMap& heye, const PointMap<int>* contacts) {
     const Color other = OTHER_COLOR(color);
+    bool new_margins = false;
     for (Point pos : board_points()) {
         const eye_data& point = eye[pos];
         if (point.color != color || point.marginal || point.neighbors > 1) continue;
@@ -149,12 +150,16 @@ void find_half_and_false_eyes(Color color, EyeMap& eye, HalfEyeMap& heye, const 
         examine_diagonals(pos, color, eye, record);
         if (record.value >= FALSE_EYE_LIMIT) {
             record.type = FALSE_EYE;
-            if (point.esize == 1 || board[pos] == other || is_legal(pos, other)) mark_false_eye(pos, eye);
+            if (point.esize == 1 || board[pos] == other || is_legal(pos, other)) {
+                mark_false_eye(pos, eye);
+                new_margins = true;
+            }
         } else if (record.value > PROPER_EYE_LIMIT) {
             record.type = HALF_EYE;
             CHECK_AT(!record.attack_points.empty() && !record.defense_points.empty(), pos);
         }
     }
+    return new_margins;
 }
 
 bool false_eye_by_diagonals(Point pos, Color color) {

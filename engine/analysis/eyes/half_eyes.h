@@ -17,7 +17,8 @@ void reset_half_eyes(HalfEyeMap& heye);
 
 /// Examines the points at the ends of the eye spaces of `color`, and turns false eyes into margins.
 /// With `contacts`, which counts by origin, only the eye spaces with a count above one are examined.
-void find_half_and_false_eyes(Color color, EyeMap& eye, HalfEyeMap& heye,
+/// Tells whether any false eye has become a margin.
+bool find_half_and_false_eyes(Color color, EyeMap& eye, HalfEyeMap& heye,
                               const PointMap<int>* contacts = nullptr);
 
 /// Whether the edge and enemy stones that cannot be captured hold enough diagonals to make `pos` false.

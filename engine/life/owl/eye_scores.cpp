@@ -59,8 +59,8 @@ void owl_build_eye_spaces(owl_data& owl, race_opponent opponent) {
 
     const eye_contacts contacts = owl_eye_contacts(owl);
     reset_half_eyes(owl.half_eye);
-    find_half_and_false_eyes(owl.color, owl.my_eye, owl.half_eye, &contacts.goal);
-    compute_eye_space_sizes(owl.my_eye, owl.color);
+    if (find_half_and_false_eyes(owl.color, owl.my_eye, owl.half_eye, &contacts.goal))
+        compute_eye_space_sizes(owl.my_eye, owl.color);
 }
 
 // ---- Vital points ----

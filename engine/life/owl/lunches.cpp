@@ -16,10 +16,6 @@
 namespace zorvik {
 namespace {
 
-bool is_solid_goal_stone(Point pos, const owl_data& owl) {
-    return owl.has_goal_stone(pos) && attack(pos) == FAILS;
-}
-
 /// Whether a liberty of the opponent's `stones` leads nowhere. It must not touch anything foreign; and if it
 /// does not touch the goal either it is a hole among those stones, and must be a false eye for them.
 bool is_enclosed_liberty(Point liberty, const PointList& stones, const owl_data& owl) {
@@ -28,7 +24,7 @@ bool is_enclosed_liberty(Point liberty, const PointList& stones, const owl_data&
     for (Point next : neighbors(liberty)) {
         if (board[next] == EMPTY)
             touches_empty = true;
-        else if (is_solid_goal_stone(next, owl))
+        else if (owl.has_goal_stone(next))
             touches_goal = true;
         else if (ON_BOARD1(next) && !stones.contains(next))
             return false;
@@ -44,15 +40,19 @@ bool is_enclosed_liberty(Point liberty, const PointList& stones, const owl_data&
     return !touches_empty && goal_diagonals + (off_board >= 2) >= 2;
 }
 
-/// A string that cannot be captured by force is harmless all the same if it sits wholly inside the goal.
+/// A string that cannot be captured by force is harmless all the same if it sits wholly inside the goal, and
+/// none of the walls can be captured. Few strings have that shape, so the walls are read last.
 void mark_if_inessential(Point str, owl_data& owl) {
-    if (!std::ranges::all_of(neighbor_strings(str),
-                             [&](Point wall) { return is_solid_goal_stone(wall, owl); }))
-        return;
+    auto walls = neighbor_strings(str);
+    if (!std::ranges::all_of(walls, [&](Point wall) { return owl.has_goal_stone(wall); })) return;
 
     const auto [stones, liberties] = superstring_stones_and_liberties(str, 0);
-    for (Point liberty : liberties)
+    for (Point liberty : liberties) {
         if (!is_enclosed_liberty(liberty, stones, owl)) return;
+        for (Point next : neighbors(liberty))
+            if (owl.has_goal_stone(next)) walls.push_unique(string_origin(next));
+    }
+    if (std::ranges::any_of(walls, [](Point wall) { return attack(wall) != FAILS; })) return;
 
     trace("Inessential string found at %1m.\n", str);
     for (Point stone : stones) owl.inessential[stone] = 1;

@@ -17,8 +17,6 @@ std::size_t owl_stack_level = 0;
 
 }  // namespace
 
-bool owl_data::has_goal_stone(Point pos) const { return board[pos] == color && goal[pos] != 0; }
-
 bool owl_data::touches_goal(Point pos) const {
     return std::ranges::any_of(zorvik::neighbors(pos), [&](Point next) { return has_goal_stone(next); });
 }

@@ -4,6 +4,7 @@
 
 #include "engine/board/codes.h"
 #include "engine/board/geometry.h"
+#include "engine/board/position.h"
 #include "engine/records/eye_data.h"
 
 namespace zorvik {
@@ -47,7 +48,7 @@ struct owl_data {
     const owl_data* restore_from;  ///< The record of the position before the last move.
 
     /// Whether a stone of the goal stands on `pos`; the mark of a captured stone stays behind.
-    bool has_goal_stone(Point pos) const;
+    bool has_goal_stone(Point pos) const { return goal[pos] != 0 && board[pos] == color; }
 
     /// Whether `pos` is next to a stone of the goal.
     bool touches_goal(Point pos) const;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <deque>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -28,7 +28,6 @@ struct pattern_fit {
     pattern_match match;  ///< Its pattern is null once a combination has dropped it.
     Point move;
     int value;
-    int center_distance;
     int first = END_OF_CHAIN;
     int next = END_OF_CHAIN;
 };
@@ -48,11 +47,20 @@ int center_distance(Point pos) {
     return rows * rows + columns * columns;
 }
 
+/// A fit as it stands in the heap.
+struct ranked_fit {
+    std::int64_t rank;  ///< The highest comes first.
+    int index;
+
+    bool operator<(const ranked_fit& other) const { return rank < other.rank; }
+};
+
 /// The higher value, then the pattern that stands earlier in its database, then the more central move.
-bool comes_before(const pattern_fit& a, const pattern_fit& b) {
-    if (a.value != b.value) return a.value > b.value;
-    if (a.match.pattern != b.match.pattern) return std::less<>()(a.match.pattern, b.match.pattern);
-    return std::tie(a.center_distance, a.move) < std::tie(b.center_distance, b.move);
+std::int64_t rank_of(const pattern_fit& fit, const pattern_database& database) {
+    constexpr std::int64_t RADIX = 1 << 16;
+    const pattern* shape = fit.match.pattern;
+    const std::int64_t number = shape ? shape - database.patterns.data() : -1;
+    return ((fit.value * RADIX - number) * RADIX - center_distance(fit.move)) * RADIX - fit.move;
 }
 
 /// The point by which a combination's target is told from others of its kind; NO_MOVE if it is no target.
@@ -96,23 +104,22 @@ void trace_found(const pattern_fit& fit) {
 }  // namespace
 
 struct OwlPatternList::storage {
+    const pattern_database* database;
     std::vector<pattern_fit> fits;
-    std::vector<int> heap;    ///< Indices into `fits`.
+    std::vector<ranked_fit> heap;
     std::vector<int> chains;  ///< The first fit of each chain.
 
-    auto heap_order() const {
-        return [this](int a, int b) { return comes_before(fits[b], fits[a]); };
-    }
+    void enter(int index) { heap.push_back({rank_of(fits[index], *database), index}); }
 
     void push(int index, int value) {
         fits[index].value = value;
-        heap.push_back(index);
-        std::ranges::push_heap(heap, heap_order());
+        enter(index);
+        std::push_heap(heap.begin(), heap.end());
     }
 
     int pop() {
-        std::ranges::pop_heap(heap, heap_order());
-        const int best = heap.back();
+        std::pop_heap(heap.begin(), heap.end());
+        const int best = heap.back().index;
         heap.pop_back();
         return best;
     }
@@ -129,10 +136,10 @@ struct OwlPatternList::storage {
 void OwlPatternList::storage::collect(const pattern_match& match) {
     const Point move = match.move();
     const int index = static_cast<int>(fits.size());
-    fits.push_back({match, move, static_cast<int>(match.pattern->value), center_distance(move)});
+    fits.push_back({match, move, static_cast<int>(match.pattern->value)});
 
     if (!match.pattern->has_class(CLASS_OWL_COMBINATION)) {
-        heap.push_back(index);
+        enter(index);
         return;
     }
     const auto chain = std::ranges::find(chains, move, [&](int first) { return fits[first].move; });
@@ -146,9 +153,9 @@ void OwlPatternList::storage::build_heap(const owl_data& owl) {
     for (int first : chains) {
         for (int k = first; k != END_OF_CHAIN; k = fits[k].next) fits[k].first = first;
         fits[first].value = combination_value(first, owl);
-        heap.push_back(first);
+        enter(first);
     }
-    std::ranges::make_heap(heap, heap_order());
+    std::make_heap(heap.begin(), heap.end());
 }
 
 /// A single threat is simply answered; a move that makes two or more is worth their sum.
@@ -188,7 +195,7 @@ bool OwlPatternList::storage::survives_check(int index, const owl_data& owl) {
 
 /// For a pattern that leaves it open whether its stone is connected, the word of another at the same move.
 dragon_link OwlPatternList::storage::link_by_other_patterns(Point move) const {
-    for (int index : heap) {
+    for (const auto& [rank, index] : heap) {
         const pattern_match& match = fits[index].match;
         if (fits[index].move != move || !match.pattern) continue;
         const dragon_link link = link_of(*match.pattern);
@@ -218,7 +225,7 @@ owl_move OwlPatternList::storage::describe(const pattern_fit& fit, const owl_dat
 void OwlPatternList::storage::report_unused() const {
     const UntracedScope untraced;
     bool announced = false;
-    for (int index : heap) {
+    for (const auto& [rank, index] : heap) {
         if (!fits[index].match.pattern || !owl_pattern_usable(fits[index].match)) continue;
         if (!std::exchange(announced, true)) {
             trace("Remaining valid (but unused) patterns at stack: ");
@@ -234,9 +241,10 @@ namespace {
 std::deque<OwlPatternList::storage> storage_stack;
 std::size_t open_lists = 0;
 
-OwlPatternList::storage& take_storage() {
+OwlPatternList::storage& take_storage(const pattern_database& database) {
     if (open_lists == storage_stack.size()) storage_stack.emplace_back();
     OwlPatternList::storage& storage = storage_stack[open_lists++];
+    storage.database = &database;
     storage.fits.clear();
     storage.heap.clear();
     storage.chains.clear();
@@ -246,7 +254,7 @@ OwlPatternList::storage& take_storage() {
 }  // namespace
 
 OwlPatternList::OwlPatternList(pattern_database& database, Color color, owl_data& owl)
-    : owl_(owl), fits_(take_storage()) {
+    : owl_(owl), fits_(take_storage(database)) {
     current_owl_data = &owl;
     owl.safe_move_cache.fill(SAFETY_UNTESTED);
     match_patterns([this](const pattern_match& match) { fits_.collect(match); }, color, database, &owl.goal);
@@ -264,7 +272,7 @@ OwlPatternList::~OwlPatternList() {
 const owl_move* OwlPatternList::next_move() {
     const UntracedScope untraced;
     current_owl_data = &owl_;
-    while (!moves_.full() && !fits_.heap.empty() && fits_.fits[fits_.heap.front()].value > 0) {
+    while (!moves_.full() && !fits_.heap.empty() && fits_.fits[fits_.heap.front().index].value > 0) {
         const int best = fits_.pop();
         const pattern_fit& fit = fits_.fits[best];
         if (std::ranges::find(moves_, fit.move, &owl_move::pos) != moves_.end()) continue;
