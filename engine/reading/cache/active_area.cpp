@@ -98,6 +98,7 @@ void grow_goal_area(const PointMarks& goal, Color color, PointMarks& marks) {
 
 ActiveArea::ActiveArea(const PointMarks& marks, int strong_liberties) : strong_liberties_(strong_liberties) {
     for (Point pos = 0; pos < BOARDSIZE; ++pos) cells_[pos] = marks[pos] != 0 ? board[pos] : GRAY;
+    while (first_ < BOARDMAX && cells_[first_] == OUTSIDE) ++first_;
     if (strong_liberties == NO_STRONG_STRINGS) return;
     for (Point pos : board_points()) {
         if (marks[pos] > 0 && board[pos] != EMPTY && countlib(pos) >= strong_liberties) cells_[pos] |= STRONG;
@@ -105,12 +106,17 @@ ActiveArea::ActiveArea(const PointMarks& marks, int strong_liberties) : strong_l
 }
 
 bool ActiveArea::matches_board() const {
-    // Without an early exit the compiler compares many points at once.
-    std::uint8_t differences = 0;
-    for (Point pos = 0; pos < BOARDMAX; ++pos) {
-        differences |= cells_[pos] == OUTSIDE ? 0 : (cells_[pos] ^ board[pos]) & COLOR_BITS;
+    // Within a block there is no early exit, so that the compiler compares its points all at once.
+    constexpr int BLOCK = 80;
+    static_assert(BOARDMAX % BLOCK == 0);
+    for (Point start = first_ - first_ % BLOCK; start < BOARDMAX; start += BLOCK) {
+        std::uint8_t differences = 0;
+        for (Point pos = start; pos < start + BLOCK; ++pos) {
+            const std::uint8_t compared = cells_[pos] == OUTSIDE ? 0 : COLOR_BITS;
+            differences |= (cells_[pos] ^ board[pos]) & compared;
+        }
+        if (differences != 0) return false;
     }
-    if (differences != 0) return false;
 
     return strong_liberties_ == NO_STRONG_STRINGS || std::ranges::none_of(board_points(), [this](Point pos) {
                return (cells_[pos] & STRONG) != 0 && countlib(pos) < strong_liberties_;

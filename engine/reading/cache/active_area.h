@@ -33,6 +33,7 @@ private:
 
     PointMap<std::uint8_t> cells_;
     int strong_liberties_;
+    Point first_ = 0;  ///< No cell before this one belongs to the area.
 };
 
 // In the builders a `move` is the answer of the reading, or `NO_MOVE`.
