@@ -74,24 +74,72 @@ void trace_candidate(const pattern_match& match) {
                     match.transformation, match.anchor, from.i, from.j, to.i, to.j);
 }
 
+bool window_fits(const pattern& shape, int transformation, std::uint32_t window) {
+    return (window & shape.grid_and_mask[transformation]) == shape.grid_value[transformation];
+}
+
+/// The patterns that fit the window and the room of an anchor. Valuation scans the board again after every
+/// candidate move, and finds nearly all windows as they were.
+struct shortlist {
+    const pattern_database* database = nullptr;
+    Point anchor = NO_MOVE;
+    std::uint32_t window = 0;
+    FixedList<OrientedPattern, 54> candidates;  ///< Of no use when full.
+};
+
+constexpr int SHORTLIST_BITS = 11;
+std::array<shortlist, 1 << SHORTLIST_BITS> shortlists;
+
+const shortlist& shortlist_for(const pattern_database& database, Point anchor, std::uint32_t window) {
+    constexpr std::uint32_t SCATTER = 0x9E3779B1;
+    const auto key =
+        static_cast<std::uint32_t>((window * SCATTER ^ anchor) * SCATTER + database.patterns.size());
+    shortlist& list = shortlists[key * SCATTER >> (32 - SHORTLIST_BITS)];
+    if (list.database == &database && list.anchor == anchor && list.window == window) return list;
+
+    list = {&database, anchor, window};
+    const Room room = room_around(anchor);
+    for (const OrientedPattern candidate : database.index->candidates(window)) {
+        const pattern& shape = database.patterns[candidate / TRANSFORMATION_COUNT];
+        const int t = candidate % TRANSFORMATION_COUNT;
+        if (!window_fits(shape, t, window) || !extent_fits(shape, t, room)) continue;
+        list.candidates.push_back(candidate);
+        if (list.candidates.full()) break;
+    }
+    return list;
+}
+
 void plain_match_at_anchor(const pattern_scan& scan, Point anchor) {
     const Room room = room_around(anchor);
     const std::uint32_t window = read_window(anchor, room, scan.color);
-    const pattern* const patterns = scan.database.patterns.data();
-    for (const OrientedPattern candidate : scan.database.index->candidates(window)) {
-        const pattern& shape = patterns[candidate / TRANSFORMATION_COUNT];
-        const int t = candidate % TRANSFORMATION_COUNT;
-        if ((window & shape.grid_and_mask[t]) != shape.grid_value[t]) continue;
+    const auto match_of = [&](OrientedPattern candidate) {
+        return pattern_match{anchor, scan.color, &scan.database.patterns[candidate / TRANSFORMATION_COUNT],
+                             candidate % TRANSFORMATION_COUNT};
+    };
 
-        const pattern_match match = {anchor, scan.color, &shape, t};
+    // A copy, since a callback may start another match.
+    const auto listed = shortlist_for(scan.database, anchor, window).candidates;
+    if (!listed.full() && !debugging(DEBUG_MATCHER)) {
+        for (const OrientedPattern candidate : listed) {
+            const pattern_match match = match_of(candidate);
+            scan.conclude(match, elements_fit(scan, match));
+        }
+        return;
+    }
+
+    for (const OrientedPattern candidate : scan.database.index->candidates(window)) {
+        const pattern_match match = match_of(candidate);
+        if (!window_fits(*match.pattern, match.transformation, window)) continue;
         if (debugging(DEBUG_MATCHER)) trace_candidate(match);
-        if (extent_fits(shape, t, room)) scan.conclude(match, elements_fit(scan, match));
+        if (extent_fits(*match.pattern, match.transformation, room))
+            scan.conclude(match, elements_fit(scan, match));
     }
 }
 
 }  // namespace
 
 void fix_pattern_extents(std::span<pattern> patterns) {
+    for (shortlist& list : shortlists) list.database = nullptr;
     for (pattern& shape : patterns) {
         const auto on_edge = [&](edge_flag edge) { return (shape.edge_flags & edge) != 0; };
         stretch(shape.mini, shape.maxi, shape.height, on_edge(EDGE_TOP), on_edge(EDGE_BOTTOM));
