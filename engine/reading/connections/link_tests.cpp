@@ -2,11 +2,36 @@
 
 #include <algorithm>
 
+#include "engine/board/hash.h"
 #include "engine/board/liberties.h"
 #include "engine/board/sgf_trace.h"
+#include "engine/board/sides.h"
+#include "engine/reading/depths.h"
 #include "engine/reading/tactics.h"
+#include "engine/reading/tactics/search.h"
 
 namespace zorvik {
+namespace {
+
+/// All that the outcome of a ladder depends on.
+struct ladder_setting {
+    hash_value hash;
+    int serial = -1;
+    int depth_left = 0;
+
+    friend bool operator==(const ladder_setting&, const ladder_setting&) = default;
+};
+
+/// The last ladder that was read from a stone tried on each point. The distances from both ends of a link,
+/// and then the ranking of its moves, ask about the same points.
+struct remembered_ladder {
+    ladder_setting setting;
+    bool works = false;
+    int nodes = 0;  ///< Counted again at each use, since the persistent caches weigh a result by its nodes.
+};
+ByColor<PointMap<remembered_ladder>> remembered_ladders;
+
+}  // namespace
 
 result_code quick_capture(Point str, Point* move) {
     const int liberties = countlib(str);
@@ -16,9 +41,23 @@ result_code quick_capture(Point str, Point* move) {
 }
 
 bool point_quickly_capturable(Point pos, Color color) {
-    if (board[pos] == EMPTY && accuratelib(pos, color, 3) >= 3) return false;
+    if (board[pos] != EMPTY) return true;
+    if (count_sides(sides_holding(pos, EMPTY)) >= 3) return false;
+
+    const ladder_setting setting = {position_hash, position_serial, depth - stackp};
+    remembered_ladder& last = remembered_ladders[color][pos];
+    if (last.setting == setting) {
+        reading_node_counter += last.nodes;
+        return last.works;
+    }
+    if (accuratelib(pos, color, 3) >= 3) return false;
+
     const TriedMove tried(pos, color, "point_quickly_capturable");
-    return !tried || quick_capture(pos) == WIN;
+    if (!tried) return true;
+    const std::int64_t nodes_before = reading_node_counter;
+    const bool captured = quick_capture(pos) == WIN;
+    if (countlib(pos) == 2) last = {setting, captured, static_cast<int>(reading_node_counter - nodes_before)};
+    return captured;
 }
 
 bool move_secures_point(Color color, Point move, Point pos) {

@@ -7,6 +7,7 @@
 #include "engine/board/liberties.h"
 #include "engine/board/move_stack.h"
 #include "engine/board/output.h"
+#include "engine/board/sides.h"
 #include "engine/board/strings.h"
 #include "engine/reading/depths.h"
 #include "engine/reading/persistent_cache.h"
@@ -95,6 +96,15 @@ bool self_atari_after_move(Color color, Point move, Point pos) {
     int untouched_liberties = 0;
     for (Point neighbor : neighbors(pos)) untouched_liberties += board[neighbor] == EMPTY && neighbor != move;
     if (untouched_liberties >= 2) return false;
+
+    // So does a friend with liberties to spare, or having neither friend nor prey.
+    bool stands_alone = true;
+    for (Point neighbor : neighbors(pos)) {
+        if (!IS_STONE(board[neighbor])) continue;
+        if (board[neighbor] != color && countlib(neighbor) >= 4) return false;
+        stands_alone = stands_alone && board[neighbor] == color && countlib(neighbor) >= 2;
+    }
+    if (stands_alone && board[move] == EMPTY && count_sides(sides_holding(move, EMPTY)) >= 2) return true;
 
     const TriedMove tried(move, color, nullptr);
     return tried && move_is_self_atari(pos, OTHER_COLOR(color));
