@@ -3,9 +3,12 @@
 // In the diagrams O is the connecting colour and X its opponent.
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 #include "engine/board/liberties.h"
 #include "engine/board/move_stack.h"
+#include "engine/board/sides.h"
 #include "engine/reading/connections/delayed_steps.h"
 #include "engine/reading/connections/distances.h"
 #include "engine/reading/connections/link_tests.h"
@@ -38,6 +41,10 @@ constexpr int OPEN_GROUND_TO_DIAGONAL_STONE = in_moves(1.3);
 constexpr int OPEN_GROUND_DIAGONAL = in_moves(1.5);
 // On top, for each liberty that an opponent stone would have on the point:
 constexpr int PER_OPPONENT_LIBERTY = in_moves(0.05);
+
+/// Every cost is a multiple of this, so that a byte can hold a distance.
+constexpr int DISTANCE_GRAIN = in_moves(0.05);
+constexpr std::uint8_t NO_GRAINS = UINT8_MAX;
 
 /// The points where the opponent could cut a step.
 struct weak_points {
@@ -73,7 +80,11 @@ struct surroundings {
 class Spread {
 public:
     Spread(Color connecting, connection_data& record)
-        : color(connecting), other(OTHER_COLOR(connecting)), conn(record) {}
+        : color(connecting), other(OTHER_COLOR(connecting)), conn(record) {
+        CHECK(conn.cutoff_distance + ACROSS_OPPONENT < NO_GRAINS * DISTANCE_GRAIN);
+        waiting.fill(NO_GRAINS);
+        for (int k = 0; k < conn.queue.size(); k++) note_place(conn.queue[k], k);
+    }
 
     void run() {
         for (Point pos = next_point(); pos != NO_MOVE; pos = next_point()) {
@@ -91,17 +102,24 @@ private:
 
     /// Swaps the first of the nearest waiting points to the head of the queue, and returns its distance.
     int bring_nearest_forward() {
-        // With the index in its low digits, one minimum finds both, and without a branch.
-        constexpr int INDEXES = 512;
-        static_assert(INDEXES >= PointList::capacity());
-        int least = UNREACHED * INDEXES;
-        for (int k = conn.queue_start; k < conn.queue.size(); k++) {
-            least = std::min(least, conn.distances[conn.queue[k]] * INDEXES + k);
-            if (least < (settled_distance + 1) * INDEXES) break;
+        const int head = conn.queue_start;
+        std::uint8_t least = NO_GRAINS;
+        for (int block = head; block < conn.queue.size(); block += BLOCK) {
+            for (int k = 0; k < BLOCK; k++) least = std::min(least, waiting[block + k]);
         }
-        const int nearest = least / INDEXES;
-        if (nearest != UNREACHED) std::swap(conn.queue[conn.queue_start], conn.queue[least % INDEXES]);
-        return nearest;
+        if (least == NO_GRAINS) return UNREACHED;
+
+        const void* nearest = std::memchr(&waiting[head], least, conn.queue.size() - head);
+        const int place = static_cast<int>(static_cast<const std::uint8_t*>(nearest) - waiting.data());
+        std::swap(conn.queue[head], conn.queue[place]);
+        note_place(conn.queue[head], head);
+        note_place(conn.queue[place], place);
+        return least * DISTANCE_GRAIN;
+    }
+
+    void note_place(Point pos, int place) {
+        places[pos] = place;
+        waiting[place] = static_cast<std::uint8_t>(conn.distances[pos] / DISTANCE_GRAIN);
     }
 
     /// Takes the delayed steps that are due, then the nearest waiting point; NO_MOVE when all is done.
@@ -115,7 +133,6 @@ private:
             if (conn.distances[reached] < nearest) nearest = bring_nearest_forward();
             drop_overtaken_steps();
         }
-        settled_distance = nearest;
         return nearest == UNREACHED ? NO_MOVE : conn.queue[conn.queue_start++];
     }
 
@@ -136,15 +153,13 @@ private:
         stand_at(pos, conn.distances[pos]);
         if (distance > conn.cutoff_distance) return false;
 
-        const bool is_own = board[pos] == color;
-        if (board[pos] == other && !caught_in_ladder(pos)) return true;
-        for (int k = 0; k < 4; k++) {
-            const surroundings around(pos, delta[k], delta[(k + 1) % 4]);
-            if (is_own) {
-                step_from_stone(around);
-            } else {
-                step_from_open_point(around);
+        if (own(pos)) {
+            for (int k = 0; k < 4; k++) {
+                const surroundings around(pos, delta[k], delta[(k + 1) % 4]);
+                if (may_lead_on(around.A) | may_lead_on(around.E)) step_from_stone(around);
             }
+        } else if (empty(pos) || caught_in_ladder(pos)) {
+            step_from_open_point();
         }
         return true;
     }
@@ -161,8 +176,12 @@ private:
     /// Reaches a point for `cost`, of which `step` is what a move on the point itself would save.
     void improve(Point pos, int cost, int step, weak_points weak = {}) {
         if (!would_improve(pos, cost)) return;
-        if (conn.distances[pos] == UNREACHED) conn.queue.push_back(pos);
+        if (conn.distances[pos] == UNREACHED) {
+            places[pos] = conn.queue.size();
+            conn.queue.push_back(pos);
+        }
         conn.distances[pos] = distance + cost;
+        note_place(pos, places[pos]);
         conn.deltas[pos] = step;
         conn.coming_from[pos] = from;
         conn.vulnerable1[pos] = weak.first;
@@ -190,6 +209,7 @@ private:
     }
 
     int opponent_liberties(Point pos, int at_most) const {
+        if (sides_holding(pos, other) == 0) return count_sides(sides_holding(pos, EMPTY));
         return std::min(approx_liberty_count(pos, other, at_most), at_most);
     }
 
@@ -197,6 +217,7 @@ private:
     static bool off_board(Point pos) { return board[pos] == GRAY; }
     bool own(Point pos) const { return board[pos] == color; }
     bool opponent(Point pos) const { return board[pos] == other; }
+    bool may_lead_on(Point pos) const { return empty(pos) | opponent(pos); }
 
     // The shapes
 
@@ -316,20 +337,43 @@ private:
     }
 
     /// From an empty point, or from an opponent stone that is as good as captured.
-    void step_from_open_point(const surroundings& at) {
-        if (own(at.A)) {
-            improve_string(at.A, 0, 0, {conn.vulnerable1[from], conn.vulnerable2[from]});
-        } else if (opponent(at.A)) {
-            improve_string(at.A, ONE_MOVE, ONE_MOVE);
-        } else if (empty(at.A) && would_improve(at.A, OPEN_GROUND)) {
-            const int cost = OPEN_GROUND + PER_OPPONENT_LIBERTY * opponent_liberties(at.A, 6);
-            improve(at.A, cost, cost);
+    void step_from_open_point() {
+        // Few of the eight steps gain anything. Those that may are found without a branch, a bit for each.
+        unsigned promising = 0;
+        for (int k = 0; k < 4; k++) {
+            const surroundings at(from, delta[k], delta[(k + 1) % 4]);
+            const bool straight =
+                own(at.A) | opponent(at.A) | (empty(at.A) & would_improve(at.A, OPEN_GROUND));
+            const bool diagonal = empty(at.A) & empty(at.E) &
+                                  ((empty(at.B) & would_improve(at.B, OPEN_GROUND_DIAGONAL)) | own(at.B));
+            promising |= (unsigned{straight} | unsigned{diagonal} << 1) << 2 * k;
         }
+        for (; promising != 0; promising &= promising - 1) {
+            const int step = std::countr_zero(promising);
+            if (step % 2 == 0) {
+                step_straight(from + delta[step / 2]);
+            } else {
+                step_diagonally(from + delta[4 + step / 2]);
+            }
+        }
+    }
 
-        if (!empty(at.A) || !empty(at.E)) return;
-        if (empty(at.B)) improve(at.B, OPEN_GROUND_DIAGONAL, ONE_MOVE);
-        if (own(at.B) && would_improve(at.B, OPEN_GROUND_TO_DIAGONAL_STONE)) {
-            improve_string(at.B, OPEN_GROUND_TO_DIAGONAL_STONE, ONE_MOVE);
+    void step_straight(Point pos) {
+        if (empty(pos)) {
+            const int cost = OPEN_GROUND + PER_OPPONENT_LIBERTY * opponent_liberties(pos, 6);
+            improve(pos, cost, cost);
+        } else if (own(pos)) {
+            improve_string(pos, 0, 0, {conn.vulnerable1[from], conn.vulnerable2[from]});
+        } else {
+            improve_string(pos, ONE_MOVE, ONE_MOVE);
+        }
+    }
+
+    void step_diagonally(Point pos) {
+        if (empty(pos)) {
+            improve(pos, OPEN_GROUND_DIAGONAL, ONE_MOVE);
+        } else if (would_improve(pos, OPEN_GROUND_TO_DIAGONAL_STONE)) {
+            improve_string(pos, OPEN_GROUND_TO_DIAGONAL_STONE, ONE_MOVE);
         }
     }
 
@@ -383,7 +427,12 @@ private:
     DelayedSteps delayed;
     Point from = NO_MOVE;  ///< The point being spread from, and its distance.
     int distance = 0;
-    int settled_distance = 0;  ///< That of the last point taken from the queue; none that waits is nearer.
+
+    /// The distances of the queue in grains, side by side so that a block of them is compared at once, and
+    /// the place in the queue of each point that has one.
+    static constexpr int BLOCK = 32;
+    std::array<std::uint8_t, MAX_POINTS + BLOCK> waiting;
+    PointMap<int> places;
 };
 
 }  // namespace
