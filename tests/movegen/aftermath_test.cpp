@@ -74,22 +74,22 @@ TEST(Aftermath, CountsASettledBoardAsAFloodFillDoes) {
 
 TEST(Aftermath, FindsDeadStonesAndSeki) {
     set_up_board(R"(O . X X O . . . .
-                    . . X X O . . X .
-                    X X X X O . . X .
-                    . X . X O . . . .
+                    . . X X O X . . .
+                    X X X X O X O . .
+                    . X . X O O . . .
                     X X X X O . . . .
                     O O O O O O O . .
                     X X X X X X O . .
                     X O O O O X O . .
                     X . O O . X O . .)");
     for (Color to_move : {BLACK, WHITE}) {
-        EXPECT_EQ(vertices_of(points_with_status(to_move, DEAD)), "A9 H8 H7");
+        EXPECT_EQ(vertices_of(points_with_status(to_move, DEAD)), "A9 F8 F7");
         EXPECT_EQ(vertices_of(points_with_status(to_move, DAME)), "B1 E1");
         EXPECT_EQ(points_with_status(to_move, ALIVE_IN_SEKI).size(), 10 + 6);
-        EXPECT_EQ(aftermath_compute_score(to_move, 0), (28 + 2) - (6 + 1));
+        EXPECT_EQ(aftermath_compute_score(to_move, 0), (26 + 2) - (6 + 1));
     }
     const ScopedValue area(chinese_rules, true);
-    EXPECT_EQ(aftermath_compute_score(BLACK, 0), (28 + 15 + 6) - (6 + 14 + 10));
+    EXPECT_EQ(aftermath_compute_score(BLACK, 0), (26 + 17 + 6) - (6 + 14 + 10));
 }
 
 TEST(Aftermath, RemembersNoCountFromAnotherGame) {

@@ -66,12 +66,12 @@ private:
         std::string code;
         const std::string_view form = node.call->code;
         for (size_t k = 0; k < form.size(); k++) {
-            code += form[k] == '$' ? placeholder(node, form[++k]) : std::string(1, form[k]);
+            code += form[k] == '$' ? argument_code(node, form[++k]) : std::string(1, form[k]);
         }
         return code;
     }
 
-    std::string placeholder(const expression& node, char letter) const {
+    std::string argument_code(const expression& node, char letter) const {
         if (letter == 'c') return node.side == MAY_BE_OWN ? "color" : "other";
         if (letter != 'm' && letter != '*') return point(node.arguments[letter - '0']);
         std::vector<std::string> points;
