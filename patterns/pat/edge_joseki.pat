@@ -400,6 +400,7 @@ EJ81c: minor  # Three-space extension when a friend waits along the side.
   if not O_moyo(*) and weak(O) and O_along_edge(a, b)
 
 EJ82: less_urgent  # A lone stone that is approached extends the other way.
+  ? ? x x x x ?
   . . . . . . .
   X . O . . * .
   . . . . . . .
