@@ -71,14 +71,19 @@ PointList find_anchors(const pattern_scan& scan, const Distances& distances, std
 
 /// The machine has seen the shape; what is left is the goal and the dragon statuses.
 bool listed_points_fit(const pattern_scan& scan, const pattern_match& match) {
-    bool touches_goal = scan.anchor_in_goal || scan.goal == nullptr;
-    for (const pattern_element& element : match.pattern->patn) {
-        const Point pos = match.point(element);
+    const std::span<const pattern_element> listed = match.pattern->patn;
+    const auto any_listed = [&](auto test) {
+        for (const pattern_element& element : listed)
+            if (test(match.point(element))) return true;
+        return false;
+    };
+    if (scan.goal != nullptr && !scan.anchor_in_goal &&
+        !any_listed([&](Point pos) { return scan.is_goal_stone(pos); }))
+        return false;
+    return !match.pattern->has_class(STATUS_CLASSES) || !any_listed([&](Point pos) {
         CHECK_AT(ON_BOARD1(pos), pos);
-        if (scan.class_rejects(*match.pattern, pos)) return false;
-        touches_goal = touches_goal || scan.is_goal_stone(pos);
-    }
-    return touches_goal;
+        return scan.class_rejects(*match.pattern, pos);
+    });
 }
 
 void dfa_check_pattern(const pattern_scan& scan, const pattern_match& match) {

@@ -8,6 +8,10 @@
 
 namespace zorvik {
 
+/// The classes that ask about the dragons of a pattern's stones.
+inline constexpr ClassBits STATUS_CLASSES =
+    CLASS_OWN_ALIVE | CLASS_OWN_NOT_ALIVE | CLASS_OPPONENT_ALIVE | CLASS_OPPONENT_NOT_ALIVE;
+
 /// One pass over the stones of one colour. It holds all its state, so a callback may start another match.
 struct pattern_scan {
     PatternCallback callback;
@@ -26,8 +30,6 @@ struct pattern_scan {
 
     /// Whether the status of the dragon at a listed point rules out a pattern.
     bool class_rejects(const pattern& shape, Point pos) const {
-        constexpr ClassBits STATUS_CLASSES =
-            CLASS_OWN_ALIVE | CLASS_OWN_NOT_ALIVE | CLASS_OPPONENT_ALIVE | CLASS_OPPONENT_NOT_ALIVE;
         return shape.has_class(STATUS_CLASSES) && board[pos] != EMPTY && shape.has_class(class_mask(pos));
     }
 

@@ -17,7 +17,8 @@ A1102: 74 cut  # Cut the dragon itself.
 A1103: 84 cut  # A cut that wins one of the two sides.
   Y *
   O Z
-  if not same_string(Y, Z) and libs(O*) > 1 and not defend_both(Y, Z after O*)
+  if not same_string(Y, Z) and (libs(Y) <= 3 or libs(Z) <= 3) and libs(O*) > 1
+    and not defend_both(Y, Z after O*)
 
 A1104: 82 cut  # Cut before the dragon joins up with more stones.
   Y *
@@ -45,7 +46,7 @@ A1108: 78 cut  # Wedge into a jump, helped by a stone in contact.
   O . ?
   Y * Z
   ? . ?
-  if not same_string(Y, Z) and not connect(Y, Z after O*)
+  if not same_string(Y, Z) and (libs(Y) <= 3 or libs(Z) <= 3) and not connect(Y, Z after O*)
 
 A1109: 72 cut  # Wedge into a jump whose stone is short of liberties.
   ? . ?
@@ -89,18 +90,18 @@ A1115: 85 cut  # Strike across the knight's move to a living group, from a stone
 A1116: 76 cut  # Strike across that knight's move without support.
   Y * .
   ? . Z
-  if (strong(Y) or strong(Z)) and not connect(Y, Z after O*)
+  if (strong(Y) or strong(Z)) and libs(Y) <= 2 and not connect(Y, Z after O*)
 
 A1117: 77 cut  # Push into the two-point jump to a living group.
   ? O ? ?
   Y * . Z
   if strong(Y) or strong(Z)
 
-A1118: 78 cut  # Attach inside the two-point jump to a living group.
-  ? . . ?
+A1118: 78 cut  # Attach inside the two-point jump to a living group, from a stone in support.
+  ? O . ?
   Y * . Z
   ? . . ?
-  if (strong(Y) or strong(Z)) and not connect(Y, Z after O*)
+  if (strong(Y) or strong(Z)) and libs(Y) <= 2 and not connect(Y, Z after O*)
 
 A1119: 74 cut  # Hane between the body of the dragon and a stone outside it.
   ? A ?
@@ -162,7 +163,7 @@ A1128: 75 cut  # Jump into the middle of a three-point gap.
 A1129: 78 cut  # Break a diagonal link with an atari.
   Y *
   . Z
-  if (strong(Y) or strong(Z)) and libs(Y) == 2 and not connect(Y, Z after O*)
+  if (strong(Y) or strong(Z)) and libs(Y) == 2 and not defend(Y after O*)
 
 A1130: 95 cut  # Extend the stone that parts the dragon from a living group.
   Y P Z

@@ -166,7 +166,8 @@ D1127: 84 escape maybe_detached  # Cut through towards the open.
   ? A B
   Y * C
   O Z ?
-  if escapes(A, B, C) and not same_string(Y, Z) and attack_either(Y, Z after O*)
+  if escapes(A, B, C) and not same_string(Y, Z) and (libs(Y) <= 3 or libs(Z) <= 3) and libs(O*) > 1
+    and attack_either(Y, Z after O*)
 
 D1128: 81 escape  # Capture a stone on the way out.
   ? A ?

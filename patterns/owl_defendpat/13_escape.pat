@@ -182,7 +182,7 @@ D1342: 87 escape  # Hane over a stone that cannot cut.
   ? A B
   a * C
   O X ?
-  if escapes(A, B, C) and attack(a after O* Xa)
+  if escapes(A, B, C) and libs(O*) > 1 and attack(a after O* Xa)
 
 D1342b: 79 escape maybe_detached  # Hane over a stone and accept the cut.
   ? A B

@@ -59,4 +59,4 @@ VA69: 50  # A stone lives under the roof itself.
 VA70: 45  # A stone lives in the middle of a loosely held space.
   X *
   . a
-  if owl_eye(*) and owl_eye(a) and eye_size(*) <= 6 and libs(O*) > 2
+  if owl_eye(*) and owl_eye(a) and one_eye(*) and eye_size(*) <= 6 and libs(O*) > 2

@@ -3,7 +3,8 @@
 VA21: 80  # A cut inside that wins a part of the wall.
   Y *
   O Z
-  if not same_string(Y, Z) and one_eye(*) and libs(O*) > 1 and not defend_both(Y, Z after O*)
+  if one_eye(*) and not same_string(Y, Z) and (libs(Y) <= 3 or libs(Z) <= 3) and libs(O*) > 1
+    and not defend_both(Y, Z after O*)
 
 VA22: 65  # The diagonal of an eye on the edge counts as eye space, but a stone lives there.
   ? X *
@@ -51,25 +52,25 @@ VA29: 60  # A peep from inside that cannot be caught.
   X * .
   . . .
   -----
-  if owl_eye(*) and not attack(* after O*)
+  if owl_eye(*) and one_eye(*) and eye_size(*) <= 10 and not attack(* after O*)
 
 VA30: 65  # A jump along the edge that cannot be cut off.
   ? X ?
   O ! *
   -----
-  if owl_eye(*) and not attack(* after O* X!)
+  if owl_eye(*) and one_eye(*) and eye_size(*) <= 10 and not attack(* after O* X!)
 
 VA31: 55  # A placement behind the hane that cannot be cut off.
   O X ?
   . ! *
   -----
-  if owl_eye(*) and not attack(* after O* X!)
+  if owl_eye(*) and one_eye(*) and eye_size(*) <= 10 and not attack(* after O* X!)
 
 VA32: 55  # A jump through the wall that lives even if the gap is closed.
   ? O ?
   X ! X
   ? * ?
-  if owl_eye(*) and not attack(* after O* X!)
+  if owl_eye(*) and one_eye(*) and eye_size(*) <= 10 and not attack(* after O* X!)
 
 VA33: 70  # Stones counted as prisoners get away by extending.
   X P *

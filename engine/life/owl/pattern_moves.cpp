@@ -117,10 +117,24 @@ struct OwlPatternList::storage {
         std::push_heap(heap.begin(), heap.end());
     }
 
+    /// Lets an entry down to its place in the heap. Which child is better cannot be guessed, so it is
+    /// computed.
+    void sink(std::size_t place) {
+        const ranked_fit entry = heap[place];
+        for (std::size_t child = 2 * place + 1; child < heap.size(); child = 2 * place + 1) {
+            if (child + 1 < heap.size()) child += heap[child + 1].rank >= heap[child].rank;
+            if (heap[child] < entry) break;
+            heap[place] = heap[child];
+            place = child;
+        }
+        heap[place] = entry;
+    }
+
     int pop() {
-        std::pop_heap(heap.begin(), heap.end());
-        const int best = heap.back().index;
+        const int best = heap.front().index;
+        heap.front() = heap.back();
         heap.pop_back();
+        if (!heap.empty()) sink(0);
         return best;
     }
 
@@ -155,7 +169,7 @@ void OwlPatternList::storage::build_heap(const owl_data& owl) {
         fits[first].value = combination_value(first, owl);
         enter(first);
     }
-    std::make_heap(heap.begin(), heap.end());
+    for (std::size_t place = heap.size() / 2; place > 0; --place) sink(place - 1);
 }
 
 /// A single threat is simply answered; a move that makes two or more is worth their sum.
