@@ -5,7 +5,7 @@
 
 # ---- Enclosing the own corner ----
 
-F1a: minor territory shape=-2  # The knight's move from the star point, towards an empty side.
+F1a: minor territory shape=-13  # The knight's move from the star point, towards an empty side.
   | . . . . . . . . . .
   | . . . . . . . . . .
   | . . . O . . . . . .
@@ -110,7 +110,7 @@ F1j: territory defend  # The iron pillar secures the large knight's corner.
   +------------------
   if X_alive_at(y, z)
 
-F2a: less_urgent fixed territory shape=-8  # The small knight's enclosure.
+F2a: minor fixed territory shape=-11  # The small knight's enclosure.
   | . . . . . . . . .
   | . . . . . . . . .
   | . . . . . . . . .
@@ -120,7 +120,7 @@ F2a: less_urgent fixed territory shape=-8  # The small knight's enclosure.
   | . . . . . . . . .
   +------------------
 
-F2b: minor territory shape=13  # The one-space enclosure faces the side above it.
+F2b: minor territory shape=-11  # The one-space enclosure faces the side above it.
   | . . . . . . . . .
   | . . . . . . . . .
   | . . . . . . . . .
@@ -130,7 +130,7 @@ F2b: minor territory shape=13  # The one-space enclosure faces the side above it
   | . . . . . . . . .
   +------------------
 
-F2c: minor territory shape=15  # The large knight's enclosure.
+F2c: minor territory shape=-12  # The large knight's enclosure.
   | . . . . . . . . . .
   | . . . . . . . . . .
   | . . . . . . . . . .
@@ -140,7 +140,7 @@ F2c: minor territory shape=15  # The large knight's enclosure.
   | . . . . . . . . . .
   +--------------------
 
-F2d: minor moyo shape=7  # The two-space enclosure.
+F2d: minor moyo shape=-12  # The two-space enclosure.
   | . . . . . . . . . .
   | . . . . . . . . . .
   | . . . . . . . . . .
@@ -150,7 +150,7 @@ F2d: minor moyo shape=7  # The two-space enclosure.
   | . . . . . . . . . .
   +--------------------
 
-F2e: less_urgent fixed territory shape=-10  # The small knight's enclosure is solid enough among other stones.
+F2e: minor fixed territory shape=-10  # The small knight's enclosure is solid enough among other stones.
   | . . . . . . .
   | . . . . . . .
   | . . . . . . .
@@ -265,7 +265,7 @@ F3a: less_urgent fixed moyo shape=-11  # The knight's approach to the star point
   | . . . . . . . . . .
   +--------------------
 
-F3b: less_urgent fixed moyo  # The approach that is also an extension from the own side stone.
+F3b: less_urgent fixed moyo shape=-8  # The approach that is also an extension from the own side stone.
   | . . . . . . . . . .
   | . . . . . . . . . .
   | . . . X . . . . s p
@@ -275,7 +275,7 @@ F3b: less_urgent fixed moyo  # The approach that is also an extension from the o
   +--------------------
   if O_alive_at(p, q, r, s)
 
-F3c: less_urgent fixed moyo shape=-7  # Approach from the side whose far end is one's own.
+F3c: less_urgent fixed moyo shape=-15  # Approach from the side whose far end is one's own.
   | . . . . . . . . . . . .
   | . . . . . . . . . . . .
   | . . . X . . . . . . . .
@@ -348,7 +348,7 @@ F3i: less_urgent fixed moyo shape=-11  # An approach with just room for a two-sp
   | . . . . . . . . .
   +------------------
 
-F4a: less_urgent fixed moyo  # The high approach to the 3-4 point, which leads to simple lines.
+F4a: less_urgent fixed moyo shape=-8  # The high approach to the 3-4 point, which leads to simple lines.
   | . . . . . . . . . .
   | . . . . . . . . . .
   | . . . . . . . . . .
@@ -358,7 +358,7 @@ F4a: less_urgent fixed moyo  # The high approach to the 3-4 point, which leads t
   | . . . . . . . . . .
   +--------------------
 
-F4b: less_urgent fixed moyo shape=3  # The low approach.
+F4b: less_urgent fixed moyo shape=11  # The low approach.
   | . . . . . . . . . .
   | . . . . . . . . . .
   | . . . . . . . . . .
@@ -368,7 +368,7 @@ F4b: less_urgent fixed moyo shape=3  # The low approach.
   | . . . . . . . . . .
   +--------------------
 
-F4c: less_urgent fixed moyo shape=-2  # The high approach needs little room: it can run to the centre.
+F4c: less_urgent fixed moyo shape=-10  # The high approach needs little room: it can run to the centre.
   | . . . . . . . .
   | . . . . . . . .
   | . . . . . . . .
@@ -432,7 +432,7 @@ F4h: less_urgent fixed territory shape=3  # And under the 5-4 stone.
   | . . . . . . . .
   +----------------
 
-F4i: minor moyo shape=13  # The shoulder hit keeps the 3-3 stone low.
+F4i: minor moyo shape=5  # The shoulder hit keeps the 3-3 stone low.
   | . . . . . . .
   | . . . . . . .
   | . . . . . . .
@@ -442,7 +442,7 @@ F4i: minor moyo shape=13  # The shoulder hit keeps the 3-3 stone low.
   | . . . . . . .
   +--------------
 
-F4j: minor moyo shape=8  # Approach the 3-3 stone along the side.
+F4j: minor moyo shape=-8  # Approach the 3-3 stone along the side.
   | . . . . . . . . . .
   | . . . . . . . . . .
   | . . . . . * . . . .
@@ -515,7 +515,7 @@ F5c: minor invasion shape=-12  # So does the one-space jump.
   | . . . . . . .
   +--------------
 
-F5d: minor invasion shape=8  # The 3-3 invasion lives under a lone star point.
+F5d: minor invasion shape=-14  # The 3-3 invasion lives under a lone star point.
   | . . . . . . .
   | . . . . . . .
   | . . . . . . .
@@ -536,7 +536,7 @@ F5e: minor invasion sacrifice shape=-12
   +----------------
   if O_alive_at(p, q)
 
-F5f: invasion  # Having approached, take the corner.
+F5f: invasion shape=-6  # Having approached, take the corner.
   | . . . . . . .
   | . . O . . . .
   | . . . . . . .
@@ -589,7 +589,7 @@ F6b: minor moyo shape=21  # And in front of the one-space enclosure.
   | . . . . . .
   +------------
 
-F6c: minor moyo shape=12  # And in front of the wider ones.
+F6c: minor moyo shape=-12  # And in front of the wider ones.
   | . . . . . . .
   | . . . . . . .
   | . . . * . . .
@@ -605,7 +605,7 @@ F6c: minor moyo shape=12  # And in front of the wider ones.
   +--------------
   if O_alive_at(p, q)
 
-F6d: minor moyo shape=-6  # The second wing of an enclosure.
+F6d: minor moyo shape=-14  # The second wing of an enclosure.
   | . . . . . . . . . . . .
   | . . O . q . . . . * . .
   | . . . . p . . . . . . .
@@ -660,7 +660,7 @@ F6h: minor moyo shape=-2  # Spread the other wing.
   | . . . . . . . . . . . .
   +------------------------
 
-F7a: less_urgent fixed moyo shape=-9  # Take the point in front of the opponent's enclosure.
+F7a: minor fixed moyo shape=-9  # Take the point in front of the opponent's enclosure.
   | . . . . . .
   | . . . . . .
   | . . * . . .
@@ -692,7 +692,7 @@ F7b: minor moyo shape=25  # And in front of a wide one.
   +--------------
   if X_alive_at(y, z)
 
-F7c: minor moyo shape=4  # Deny the enclosure its second wing.
+F7c: minor moyo shape=-12  # Deny the enclosure its second wing.
   | . . . . . . . . . . . .
   | . . X . z . . . . . . .
   | . . . . y . . . . * . .

@@ -178,7 +178,7 @@ J18: urgent fixed defend  # And block.
 
 # ---- The 3-3 invasion ----
 
-J20: standard fixed territory  # Block the invader on one side or the other.
+J20: standard fixed territory shape=1  # Block the invader on one side or the other.
   | . . . . .
   | . . . O .
   | . . X * .
@@ -279,7 +279,7 @@ J31: territory min=33  # Attach under the high approach.
   | . . . . . . .
   +--------------
 
-J32: standard fixed  # Hane outside; the hane inside is cut off.
+J32: standard fixed attack  # Hane outside; the hane inside is cut off.
   | . . . . . . .
   | . . . . . . .
   | . . X . O . .

@@ -2,7 +2,7 @@
 
 # ---- A whole side of the 19x19 board ----
 
-F10a: less_urgent fixed moyo shape=-15  # Three star points in a row.
+F10a: minor fixed moyo shape=-15  # Three star points in a row.
   | . . . . . . . . . . . . . . . . . . . |
   | . . . . . . . . . . . . . . . . . . . |
   | . . . O . . . . . * . . . . . O . . . |
@@ -44,7 +44,7 @@ F10e: less_urgent fixed moyo shape=-8  # The same from a star-point corner.
   | . . . . . . . . . . . . . . . . . . . |
   +---------------------------------------+
 
-F10f: minor moyo shape=11  # Split the side between two star points: there is room to extend either way.
+F10f: minor moyo shape=-13  # Split the side between two star points: there is room to extend either way.
   | . . . . . . . . . . . . . . . . . . . |
   | . . . X . . . . . . . . . . . X . . . |
   | . . . . . . . . . * . . . . . . . . . |
@@ -60,7 +60,7 @@ F10g: moyo  # Prevent the Chinese formation.
   | . . . . . . . . . . . . . . . . . . . |
   +---------------------------------------+
 
-F10h: minor moyo shape=-7  # The middle of a side between the two camps.
+F10h: minor moyo shape=-15  # The middle of a side between the two camps.
   | . . . . . . . . . . . . . . . . . . . |
   | . . . O . . . . . * . . . . . y w . . |
   | . . . . . . . . . . . . . . . z v . . |
@@ -80,7 +80,7 @@ F11a: territory defend  # A stone that is approached makes a base with two space
   ---------------
   if X_alive_at(y, z)
 
-F11b: less_urgent territory defend shape=-14  # The same when the opponent is a point further off.
+F11b: minor territory defend shape=-14  # The same when the opponent is a point further off.
   . . . . . . . .
   z . . . . . . x
   y . O . . * . x
@@ -90,7 +90,7 @@ F11b: less_urgent territory defend shape=-14  # The same when the opponent is a 
   if X_alive_at(y, z)
 
 # Two spaces towards an opponent's stone: an extension and a check.
-F11c: less_urgent fixed territory shape=-6
+F11c: less_urgent fixed territory shape=-14
   ? . . . . . .
   ? . . . . . z
   ? O . . * . y
@@ -108,7 +108,7 @@ F11d: minor territory shape=-16  # The two-space extension cannot be cut.
   -------------
   if not O_territory(*)
 
-F11e: less_urgent territory defend shape=-4  # A weak group needs a base before anything else is big.
+F11e: minor territory defend shape=-15  # A weak group needs a base before anything else is big.
   ? . . . . ?
   P . . * . ?
   ? . . . . ?
@@ -116,7 +116,7 @@ F11e: less_urgent territory defend shape=-4  # A weak group needs a base before 
   -----------
   if weak(P) and not dead(P) and not O_territory(*)
 
-F11f: minor territory defend shape=12  # From a wall of two, extend three.
+F11f: minor territory defend shape=-15  # From a wall of two, extend three.
   ? . . . . . .
   O . . . . . x
   O . . . * . x
@@ -142,7 +142,7 @@ F11h: less_urgent fixed territory shape=-6
   -------------
   if X_alive_at(y, z)
 
-F11i: less_urgent fixed territory shape=-9  # The same a line wider.
+F11i: less_urgent fixed territory shape=-15  # The same a line wider.
   . . . . . . .
   O . . . . . z
   . . . . * . y
@@ -151,7 +151,7 @@ F11i: less_urgent fixed territory shape=-9  # The same a line wider.
   -------------
   if X_alive_at(y, z)
 
-F11j: less_urgent fixed territory shape=-11  # Three spaces, when that checks the opponent's stone.
+F11j: minor fixed territory shape=-11  # Three spaces, when that checks the opponent's stone.
   . . . . . . .
   . . . . . . z
   O . . . * . y
@@ -170,7 +170,7 @@ F11k: minor moyo shape=-15  # Low, then high: three spaces to the fourth line.
   ---------------
   if not O_territory(*)
 
-F11l: moyo  # A wide extension that leaves room for two more spaces.
+F11l: moyo shape=-4  # A wide extension that leaves room for two more spaces.
   . . . . . . . . .
   . . . . . . . . .
   O . . . . . . . .
@@ -179,7 +179,7 @@ F11l: moyo  # A wide extension that leaves room for two more spaces.
   . . . . . . . . .
   -----------------
 
-F11m: minor moyo shape=-3  # The widest extension from a high stone.
+F11m: minor moyo shape=-14  # The widest extension from a high stone.
   . . . . . . . . . .
   . . . . . . . . . .
   O . . . . . * . . .
@@ -199,7 +199,7 @@ F11n: minor moyo shape=-16  # And from a low one.
   -------------------
   if not O_territory(*)
 
-F11o: minor territory shape=14  # Even one space is big when it takes the last room between two groups.
+F11o: minor territory shape=-10  # Even one space is big when it takes the last room between two groups.
   . . . . z
   O . * . y
   . . . . .
@@ -207,7 +207,7 @@ F11o: minor territory shape=14  # Even one space is big when it takes the last r
   ---------
   if X_alive_at(y, z) and not O_territory(*)
 
-F11p: minor territory defend shape=18  # Close the skirt of a high stone.
+F11p: minor territory defend shape=2  # Close the skirt of a high stone.
   . . . . .
   O . . . z
   . . * . y
@@ -236,7 +236,7 @@ F12a: less_urgent territory attack shape=-16  # Check the opponent's stone with 
   ---------------
   if O_alive_at(p, q)
 
-F12b: less_urgent territory attack shape=-11  # Pincer a lone stone, and take away its base.
+F12b: less_urgent territory attack shape=-14  # Pincer a lone stone, and take away its base.
   . . . . . . . .
   q . . . . . . .
   p . X . * . . .
@@ -245,7 +245,7 @@ F12b: less_urgent territory attack shape=-11  # Pincer a lone stone, and take aw
   ---------------
   if O_alive_at(p, q)
 
-F12c: minor moyo attack shape=6  # The two-space high pincer.
+F12c: minor moyo attack shape=-10  # The two-space high pincer.
   . . . . . . . . .
   . . . . . . . . .
   q . . . . * . . .
@@ -272,7 +272,7 @@ F12e: minor territory attack shape=23  # Check the two-space extension.
   . . . . . . . . .
   -----------------
 
-F12f: less_urgent fixed moyo shape=-9  # Approach a high stone from its open skirt.
+F12f: less_urgent fixed moyo shape=-15  # Approach a high stone from its open skirt.
   . . . . . . . .
   X . . . . . . .
   . . * . . . . .
@@ -282,7 +282,7 @@ F12f: less_urgent fixed moyo shape=-9  # Approach a high stone from its open ski
 
 # ---- Splitting and invading ----
 
-F13a: minor invasion shape=-9  # Split a wide side where there is room for a base on either hand.
+F13a: minor invasion shape=-15  # Split a wide side where there is room for a base on either hand.
   . . . . . . . . . . .
   X . . . . . . . . y w
   . . . . . * . . . z v
@@ -308,7 +308,7 @@ F13c: invasion  # Stop the opponent's extension at the point that it aims for.
   . . . . . . . . . .
   -------------------
 
-F13d: minor invasion shape=-11  # The same in front of a low stone.
+F13d: minor invasion shape=-14  # The same in front of a low stone.
   . . . . . . . . . .
   . . . . . . . . . .
   X . . . . * . . . .

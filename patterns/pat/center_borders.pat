@@ -9,7 +9,7 @@ CB1: territory alive defend outside_own_area  # One-point jump into the open.
   . . .
   o O o
 
-CB2: territory alive outside_own_area shape=-3  # Knight's move into the open, from a settled stone.
+CB2: territory alive outside_own_area shape=-5  # Knight's move into the open, from a settled stone.
   ? ? ? ?
   ? . . .
   . . * .
@@ -17,7 +17,7 @@ CB2: territory alive outside_own_area shape=-3  # Knight's move into the open, f
   o O . ?
   if not weak(O) and not X_moyo(*)
 
-CB4: moyo alive outside_own_area shape=-3  # Two-point jump into the open.
+CB4: moyo alive outside_own_area shape=-5  # Two-point jump into the open.
   ? o ?
   . . .
   . * .
@@ -85,7 +85,7 @@ CB11: territory alive defend  # Stretch out from a contact, ahead of the opponen
   . * .
   X O ?
 
-CB12: territory alive  # Stand up, straight away from the contact.
+CB12: territory alive shape=-1  # Stand up, straight away from the contact.
   ? . ?
   ? * .
   ? O ?
@@ -97,12 +97,12 @@ CB14: territory alive  # Push along the opponent's stone.
   X * ?
   ? O ?
 
-CB15: territory alive shape=1  # Hane.
+CB15: territory alive shape=1 reverse_followup=3  # Hane.
   ? . ?
   . * ?
   O X ?
 
-CB16: territory alive shape=1  # Bump against the stone that faces ours.
+CB16: territory alive shape=-2  # Bump against the stone that faces ours.
   ? X ?
   ? * ?
   ? O ?
@@ -126,13 +126,13 @@ CB19: territory alive attack defend  # Turn at the head of a wall: the thousand-
   O Y .
   O X ?
 
-CB20: territory alive  # Block a push, with our stones behind.
+CB20: territory alive shape=-1  # Block a push, with our stones behind.
   ? o ?
   O * o
   ? X ?
   if not O_territory(*) or libs(X) > 1
 
-CB21: territory alive  # Close the last gap in a wall.
+CB21: territory alive shape=-1  # Close the last gap in a wall.
   ? o ?
   O * O
   ? X ?
@@ -142,13 +142,13 @@ CB22: territory alive  # Push through a gap in the opponent's wall.
   X * X
   ? . ?
 
-CB23: territory alive  # Diagonal attachment.
+CB23: territory alive attack shape=-1  # Diagonal attachment.
   O . ?
   . * X
   ? . ?
   if not X_territory_first(*)
 
-CB24: territory alive  # Diagonal move that bars the way of the stone facing ours.
+CB24: territory alive reverse_followup=7  # Diagonal move that bars the way of the stone facing ours.
   ? . ?
   . * .
   O . X
@@ -158,7 +158,7 @@ CB25: territory alive  # Take the point between two stones that stand on a diago
   . * .
   ? . X
 
-CB38: territory alive  # Extend towards a stone a knight's move away.
+CB38: territory alive shape=-4  # Extend towards a stone a knight's move away.
   ? . X
   O * .
   ? . ?
@@ -206,7 +206,7 @@ CB53: territory alive defend  # Extend from a hane, over the opponent's head.
   O X . ?
   if libs(P) < 4
 
-CB55: territory alive attack  # Double hane, when the cut at a captures nothing.
+CB55: territory alive attack shape=1  # Double hane, when the cut at a captures nothing.
   ? . . ?
   ? a * .
   . P X ?
@@ -238,7 +238,7 @@ CB60: territory alive attack defend shape=1  # Hane that closes the net of a kni
   ? Y O
   if weak(Y)
 
-CB61: territory alive  # Cover a stone that has wedged in.
+CB61: territory alive shape=1  # Cover a stone that has wedged in.
   ? . ?
   . * .
   O X O
@@ -257,23 +257,23 @@ CB64: territory alive  # Wedge into a one-point jump, backed by a stone.
   ? O ?
   if libs(O*) > 1
 
-CB65: territory alive  # Wedge with a hane.
+CB65: territory alive shape=1  # Wedge with a hane.
   O . ?
   X * X
   ? . ?
 
-CB67: territory alive  # Walk into ground that is not yet closed.
+CB67: territory alive shape=1  # Walk into ground that is not yet closed.
   X x ?
   O * x
   ? x ?
 
-CB68: territory alive  # Hane into the opponent's ground.
+CB68: territory alive shape=1  # Hane into the opponent's ground.
   O X ?
   . * x
   ? x ?
   if X_area(*)
 
-CB69: territory alive  # Extend to shut out a stone that has slipped past.
+CB69: territory alive shape=-6  # Extend to shut out a stone that has slipped past.
   ? a ?
   O * o
   ? o X
@@ -299,14 +299,14 @@ CB75: territory alive  # Give way by one line where the block would be cut.
   O X o
   if O_area(*)
 
-CB76: territory alive  # Bar the way one step in front of a stone.
+CB76: territory alive shape=-6  # Bar the way one step in front of a stone.
   ? o ?
   O * o
   ? . ?
   ? X ?
   if not O_territory(*) and O_area_first(*) and libs(O) < 7
 
-CB78: territory alive defend  # Lead out a stone that has been haned.
+CB78: territory alive defend attack  # Lead out a stone that has been haned.
   ? . ?
   . * .
   ? P X
@@ -319,7 +319,7 @@ CB79: territory alive  # Join two stones where the border turns.
   X O ?
   if libs(X) > 1
 
-CB80: territory alive attack  # Turn on a stone that is held on two sides.
+CB80: territory alive attack shape=-6  # Turn on a stone that is held on two sides.
   ? . ?
   . * P
   ? Y O
@@ -331,7 +331,7 @@ CB81: territory alive  # Attach from a one-point jump, making a tiger's mouth.
   . * X
   O . ?
 
-CB84: territory alive attack defend  # Bulge: the hane that makes a tiger's mouth.
+CB84: territory alive attack defend shape=-1  # Bulge: the hane that makes a tiger's mouth.
   O . ?
   . * .
   O X ?
@@ -353,12 +353,12 @@ CB28: territory alive  # Jump to the shoulder of a stone.
   O . * .
   ? . . X
 
-CB29: territory alive  # Jump past a stone.
+CB29: territory alive shape=-4  # Jump past a stone.
   ? . . ?
   O . * .
   ? X . ?
 
-CB31: territory alive defend  # Jump away from a contact.
+CB31: territory alive defend shape=-2  # Jump away from a contact.
   ? . ?
   . * .
   . . .
@@ -369,7 +369,7 @@ CB47: territory alive  # Take the middle point between two stones three apart.
   O . * . X
   ? ? . ? ?
 
-CB85: territory alive attack defend  # Jump ahead of a stone that runs beside ours.
+CB85: territory alive attack defend shape=-1  # Jump ahead of a stone that runs beside ours.
   ? . ? ?
   . * . .
   . . . .
@@ -396,14 +396,14 @@ CB88: territory alive defend  # Jump out from between two contacts.
   X P X
   if libs(P) > 2
 
-CB89: territory alive shape=-3  # Jump into the opponent's sphere.
+CB89: territory alive shape=3  # Jump into the opponent's sphere.
   ? . ?
   x * x
   ? . ?
   ? O ?
   if X_area(*)
 
-CB91: territory alive  # Jump in front of a stone that would jump here.
+CB91: territory alive reverse_followup=3  # Jump in front of a stone that would jump here.
   ? . . ?
   O . * .
   ? . . ?
@@ -449,7 +449,7 @@ CB100: territory alive  # Tighten a large knight's move that a stone aims at.
 
 # ---- From outside: caps, shoulder hits and reductions ----
 
-CB101: moyo alive outside_any_area  # Cap.
+CB101: moyo alive outside_any_area shape=-6  # Cap.
   . . . . .
   . . * . .
   . . . . .
@@ -460,7 +460,7 @@ CB103: moyo alive outside_any_area  # Shoulder hit from outside the opponent's s
   . * .
   . . X
 
-CB104: moyo alive outside_any_area  # Knight's move against a stone that faces the open.
+CB104: moyo alive outside_any_area shape=-4  # Knight's move against a stone that faces the open.
   . . . ?
   . * . .
   . . . .
@@ -503,7 +503,7 @@ CB109: territory alive  # Peep at a one-point jump from the open side.
   ? . ?
   if not X_moyo(*)
 
-CB112: moyo alive attack  # Cap a stone that we have pincered.
+CB112: moyo alive attack shape=-4  # Cap a stone that we have pincered.
   ? ? . ? ?
   ? . * . .
   ? . . . .
@@ -559,18 +559,18 @@ CB120: moyo alive  # Take the near point of a four-point gap.
 
 # ---- Knight's moves ----
 
-CB32: territory alive  # Knight's move ahead of the stone in contact.
+CB32: territory alive defend shape=-4  # Knight's move ahead of the stone in contact.
   ? . .
   . * .
   . . ?
   O X ?
 
-CB34: territory alive  # Knight's move onto the head of the stone facing ours.
+CB34: territory alive defend  # Knight's move onto the head of the stone facing ours.
   ? . . .
   . . * .
   O . X ?
 
-CB35: territory alive shape=3  # Knight's move and attach.
+CB35: territory alive  # Knight's move and attach.
   ? . . .
   . . * X
   O . . ?
@@ -590,7 +590,7 @@ CB122: territory alive  # Knight's move to the shoulder of a stone further out.
   . . * .
   O . . ?
 
-CB123: territory alive  # Knight's move past a stone.
+CB123: territory alive reverse_followup=3  # Knight's move past a stone.
   ? X . ?
   . . * .
   O . . ?
@@ -618,7 +618,7 @@ CB129: territory alive  # Knight's move out from the head of a wall.
   O . . .
   X . . ?
 
-CB131: territory alive  # Knight's move into the opponent's sphere.
+CB131: territory alive shape=1  # Knight's move into the opponent's sphere.
   ? . x ?
   . . * x
   O . . ?
@@ -674,13 +674,13 @@ CB144: territory alive  # Diagonal move that faces a stone.
   . * . X
   O . ? ?
 
-CB145: territory alive shape=-3  # Diagonal move into the opponent's sphere.
+CB145: territory alive shape=1  # Diagonal move into the opponent's sphere.
   ? x ?
   . * x
   O . ?
   if not X_territory_first(*) and X_area(*)
 
-CB147: territory alive defend  # Diagonal move out between two stones.
+CB147: territory alive defend shape=4  # Diagonal move out between two stones.
   X . ?
   . * .
   P . X
@@ -740,13 +740,13 @@ CB202: territory alive  # Jump along the line between the two spheres.
   ? ? b ?
   if O_moyo_first(a) and X_moyo_first(b)
 
-CB203: territory alive shape=-3  # Diagonal move that seals the ground behind it.
+CB203: territory alive defend shape=-3  # Diagonal move that seals the ground behind it.
   ? a ?
   . * ?
   O . ?
   if not O_moyo(*) and O_territory_first(a) and not O_territory(a)
 
-CB204: territory alive  # Attach to a stone on the rim of our framework.
+CB204: territory alive shape=-2  # Attach to a stone on the rim of our framework.
   ? . ?
   a * X
   ? . ?
@@ -764,7 +764,7 @@ CB206: territory alive  # Face a stone that looks into our framework.
   ? . ? ?
   if O_moyo(a) and not O_territory(*)
 
-CB207: territory alive  # Add a stone where our territory would leak.
+CB207: territory alive shape=-1  # Add a stone where our territory would leak.
   ? a ?
   O * ?
   if not O_moyo(*) and O_territory_first(a) and not O_territory(a)
@@ -786,7 +786,7 @@ CB210: territory alive  # Jump to the rim of the opponent's territory.
   ? . . ?
   if X_territory_first(a) and not X_territory(*)
 
-CB211: territory alive  # Fill the point between the walls while ground hangs on it.
+CB211: territory alive shape=-6  # Fill the point between the walls while ground hangs on it.
   O * X
   if O_moyo_first(*) or X_moyo_first(*)
 
@@ -802,7 +802,7 @@ CB214: territory alive  # Descend solidly where the opponent's hane would cost u
 
 # ---- Ataris and shortage of liberties ----
 
-CB253: territory alive shape=-3  # Atari that builds our wall as the stone runs.
+CB253: territory alive shape=-3 reverse_followup=3  # Atari that builds our wall as the stone runs.
   ? O ?
   O Y *
   ? a ?
@@ -820,7 +820,7 @@ CB255: territory alive defend shape=3  # Give liberties to a string on the borde
   ? P ?
   if libs(P) == 2 and libs(O*) > 3 and not O_territory(*)
 
-CB256: territory X_alive  # Take a stone off the board, for thickness.
+CB256: territory X_alive defend reverse_followup=3  # Take a stone off the board, for thickness.
   ? O ?
   O Y O
   ? * ?
@@ -845,7 +845,7 @@ CB260: territory alive defend  # Jump out of an enclosure before it is closed.
   ? . . ? ?
   if surrounded(P) and not O_moyo(*)
 
-CB262: territory alive  # Push out of an enclosure.
+CB262: territory alive shape=1  # Push out of an enclosure.
   ? X ?
   P * .
   ? . ?
@@ -888,14 +888,14 @@ CB305: territory X_alive  # Push up to our lost stones, to use them for a reduct
   ? P ?
   if dead(P) and alive(Q)
 
-CB307: territory X_alive shape=3  # Give up a stone, and hane on the outside.
+CB307: territory X_alive defend shape=3  # Give up a stone, and hane on the outside.
   ? . ?
   . * ?
   Q Y ?
   ? P ?
   if not alive(P) and alive(Q)
 
-CB308: territory X_alive  # Give up a stone, and block on the outside.
+CB308: territory X_alive reverse_followup=3  # Give up a stone, and block on the outside.
   ? . ?
   Q * ?
   ? Y P
@@ -910,7 +910,7 @@ CB321: territory alive defend  # Extend once more, so that a hane cannot stop us
   X O X
   if libs(P) < 6
 
-CB322: territory alive defend  # Push from behind with a weak group.
+CB322: territory alive defend shape=1  # Push from behind with a weak group.
   ? . ?
   X * .
   X P ?
@@ -934,13 +934,13 @@ CB325: territory alive attack  # Hane in front of a weak group.
   P Y ?
   if weak(Y) and libs(P) > 2
 
-CB326: territory alive defend  # Attach to a strong stone, to settle a weak one.
+CB326: territory alive defend reverse_followup=6  # Attach to a strong stone, to settle a weak one.
   ? . . ?
   P . * .
   ? . Y ?
   if weak(P) and not weak(Y)
 
-CB327: territory alive defend  # Attach on top of a strong stone, to get out.
+CB327: territory alive defend reverse_followup=6  # Attach on top of a strong stone, to get out.
   ? . . ?
   . . * .
   P . Y ?
@@ -972,13 +972,13 @@ CB335: territory alive attack  # Close a three-point gap in front of a weak grou
   ? ? Y ? ?
   if weak(Y)
 
-CB336: territory alive attack defend  # Push through between two groups.
+CB336: territory alive attack defend shape=-1  # Push through between two groups.
   ? . ?
   Y * Z
   ? P ?
   if not same_dragon(Y, Z) and libs(O*) > 2
 
-CB337: territory alive attack defend  # Extend between two groups, keeping them apart.
+CB337: territory alive attack  # Extend between two groups, keeping them apart.
   ? ? . ? ?
   Y . * . Z
   ? . P . ?
@@ -1011,7 +1011,7 @@ CB344: territory alive defend  # Extend away from a shoulder hit.
   ? . X
   if stones(P) == 1
 
-CB345: territory alive defend  # Push along a shoulder hit.
+CB345: territory alive defend reverse_followup=3  # Push along a shoulder hit.
   ? . .
   . * X
   . P .
@@ -1025,7 +1025,7 @@ CB346: territory alive defend  # Draw back from an attachment.
   . X .
   if stones(P) == 1
 
-CB347: territory alive attack defend shape=1  # Answer an attachment with a hane.
+CB347: territory alive attack defend shape=1 reverse_followup=7  # Answer an attachment with a hane.
   ? . .
   . * .
   P Y .
@@ -1071,14 +1071,14 @@ CB355: moyo alive  # Take the middle of a five-point gap before the opponent doe
   O . . * . . X
   ? ? . . . ? ?
 
-CB356: moyo alive  # Diagonal jump that lifts a framework.
+CB356: moyo alive shape=-4  # Diagonal jump that lifts a framework.
   ? . . . ?
   ? . * . .
   . . . . ?
   O . . ? ?
   if O_moyo_first(*) and not O_moyo(*)
 
-CB358: territory alive  # Extend to where a knight's move would come in.
+CB358: territory alive shape=-4  # Extend to where a knight's move would come in.
   ? O ? ?
   . * . .
   ? . . X

@@ -62,7 +62,7 @@ CD14: alive attack  # Peep at a weak group's jump, to make it heavy.
   Y . Z
   if weak(Y) and not same_string(Y, Z) and not X_moyo(*)
 
-CD15: alive attack  # Bump at the nose of a string that is short of liberties.
+CD15: alive attack shape=-2  # Bump at the nose of a string that is short of liberties.
   ? P ?
   ? * ?
   ? Y ?
@@ -95,7 +95,7 @@ CD19: alive attack  # Extend in the face of a surrounded group.
   ? Y ?
   if surrounded(Y) and weak(Y)
 
-CD20: alive attack  # Diagonal move over a weak stone that leans on our wall.
+CD20: alive attack shape=-6  # Diagonal move over a weak stone that leans on our wall.
   ? . ?
   . * .
   O . ?
@@ -104,7 +104,7 @@ CD20: alive attack  # Diagonal move over a weak stone that leans on our wall.
 
 # ---- Running ----
 
-CD21: alive defend  # Run lightly with a two-point jump.
+CD21: alive defend shape=-4  # Run lightly with a two-point jump.
   ? . ?
   ? . ?
   . * .
@@ -131,7 +131,7 @@ CD25: alive  # Lean on a strong stone with a diagonal attachment, to get out.
   P . ?
   if surrounded(P) and not weak(Y)
 
-CD27: alive defend  # Step out solidly with a string that is short of liberties.
+CD27: alive defend shape=6  # Step out solidly with a string that is short of liberties.
   ? . ?
   P * .
   ? . ?
@@ -181,7 +181,7 @@ CD39: alive defend  # Block a stone that would split a weak group.
 
 # ---- Close fighting ----
 
-CD42: alive attack defend  # Extend the weaker stone of a crosscut.
+CD42: alive attack defend shape=-1  # Extend the weaker stone of a crosscut.
   ? . ?
   . * .
   Y P .
@@ -208,7 +208,7 @@ CD48: O_alive attack  # Take a liberty from cutting stones that have only three.
   O Y *
   if libs(Y) == 3 and cuts(Y) > 0 and libs(O*) > 2
 
-CD49: alive defend  # Add a liberty to a weak string while it has little room beyond them.
+CD49: alive defend shape=-4  # Add a liberty to a weak string while it has little room beyond them.
   ? X ?
   X P *
   if libs(P) == 2 and libs2(P) < 5 and weak(P) and libs(O*) > 3
@@ -233,7 +233,7 @@ CD79: alive  # Take the third liberty of a string, threatening a ladder.
   if libs(Y) == 3 and stones(Y) > 1 and libs(O*) > 2 and not attack(Y) and attack(Y after O*)
   do threatens(Y)
 
-CD82: O_alive defend  # Take dead stones off the board while the group round them is weak.
+CD82: O_alive defend shape=-2  # Take dead stones off the board while the group round them is weak.
   ? P ?
   O Y *
   if not scoring and dead(Y) and weak(P) and libs(Y) == 1 and cuts(Y) < 2

@@ -133,7 +133,7 @@ CC22: cut alive  # Jump into it.
 
 # ---- Cutting a knight's move ----
 
-CC23: cut alive shape=2  # Strike across the waist, with a stone at hand.
+CC23: cut alive shape=4  # Strike across the waist, with a stone at hand.
   Y * b
   O a Z
   if not same_dragon(Y, Z) and not attack(a after O* Xb Oa)
@@ -352,7 +352,7 @@ CC63: connect shape=1  # Connect against a push, where giving way leaves two cut
   ? O ?
   if not same_dragon(P, Q)
 
-CC64: connect shape=1  # Block a push through a jump.
+CC64: connect shape=1 reverse_followup=10  # Block a push through a jump.
   P X Q
   a * b
   if not same_dragon(P, Q) and not break_through(P, *, Q after O*)

@@ -21,7 +21,7 @@ CS3: alive attack defend  # Take the point where the opponent would bulge.
   X P ?
   if libs(O*) > 2
 
-CS4: alive attack defend  # Push once more, before the opponent turns at our head.
+CS4: alive attack defend shape=1  # Push once more, before the opponent turns at our head.
   ? . .
   X * .
   X P .
@@ -55,7 +55,7 @@ CS8: alive defend  # Complete the mouth shape.
   ? . . O
   ? O O X
 
-CS9: alive defend outside_own_area  # Run with a weak stone that has nothing to lean on.
+CS9: alive defend outside_own_area shape=2  # Run with a weak stone that has nothing to lean on.
   ? . ?
   ? . ?
   . * .
@@ -77,7 +77,7 @@ CS12: alive attack defend  # Knight's move over a weak group with a weak one.
   ? . Y ?
   if weak(P) and weak(Y)
 
-CS13: alive attack defend  # The diagonal move that gets ahead in a race of two weak groups.
+CS13: alive attack defend shape=-4  # The diagonal move that gets ahead in a race of two weak groups.
   ? . ?
   . * .
   P . Y
@@ -108,7 +108,7 @@ CS19: alive defend  # Connect at a peep while the group is still unsettled.
   ? . ?
   if weak(P) and not same_string(P, Q)
 
-CS20: alive attack defend  # The ponnuki, worth thirty points.
+CS20: alive attack defend shape=-6  # The ponnuki, worth thirty points.
   ? O ?
   O Y O
   ? * ?
@@ -129,7 +129,7 @@ CS22: alive defend  # Table shape: the link that also makes an eye.
   ? . . O
   ? O ? X
 
-CS23: alive defend  # Close a diamond, for an eye in the centre.
+CS23: alive defend shape=-2  # Close a diamond, for an eye in the centre.
   ? O ?
   O a *
   ? O ?

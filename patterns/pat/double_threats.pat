@@ -66,7 +66,7 @@ DD13: X_alive  # Push against one string and threaten to turn on the other.
   if libs(Y) < 4 and libs(Z) < 4 and not same_string(Y, Z) and not defend_both(Y, Z after O*)
   do attacks_either(Y, Z)
 
-DD14: X_alive  # Extend the cutting stone, and one side or the other falls.
+DD14: X_alive shape=1  # Extend the cutting stone, and one side or the other falls.
   ? * ?
   Y O Z
   if libs(Y) < 4 and libs(Z) < 4 and not same_string(Y, Z) and not defend_both(Y, Z after O*)

@@ -24,7 +24,7 @@ ED3: alive defend shape=-5  # A weak group slides for eye space.
   -------
   if weak(O)
 
-ED5: alive defend shape=-2  # A weak group on the fourth line reaches for the edge.
+ED5: alive defend shape=-6  # A weak group on the fourth line reaches for the edge.
   O . . .
   . . . .
   . . * .
@@ -32,7 +32,7 @@ ED5: alive defend shape=-2  # A weak group on the fourth line reaches for the ed
   -------
   if weak(O)
 
-ED7: alive defend shape=-2  # A weak group descends for eye space.
+ED7: alive defend  # A weak group descends for eye space.
   O X
   * .
   . .
@@ -97,7 +97,7 @@ ED15: alive defend  # A weak group moves out diagonally.
   -------
   if weak(O)
 
-ED16: alive defend shape=-3  # A weak group makes eye shape under its jump.
+ED16: alive defend shape=1  # A weak group makes eye shape under its jump.
   P . Q
   . * .
   . . .
@@ -152,7 +152,7 @@ ED22: X_alive attack  # One-space pincer on a weak stone.
   ---------
   if weak(X) and not X_moyo(*)
 
-ED23: X_alive attack shape=1  # Two-space pincer on a weak stone.
+ED23: X_alive attack shape=-3  # Two-space pincer on a weak stone.
   . . . . . .
   X . . * . .
   . . . . . .
@@ -204,7 +204,7 @@ ED31: alive attack shape=-1  # Block a weak group's crawl.
   ---
   if weak(X)
 
-ED32: alive attack shape=-3  # Push in under a weak group.
+ED32: alive attack shape=-4  # Push in under a weak group.
   ? X ?
   . * O
   . . .
@@ -245,7 +245,7 @@ ED36: alive attack  # Cover a weak stone with a knight's move.
   -------
   if weak(X)
 
-ED37: alive attack shape=-2  # Hane on the first line against a weak group.
+ED37: alive attack shape=-6  # Hane on the first line against a weak group.
   X O
   * .
   ---
@@ -451,7 +451,7 @@ ED71: alive defend  # Connect the stone in the crosscut on the second line.
   -------
   if libs(P) == 2 and libs(Y) == 2
 
-ED72: alive attack defend shape=2  # Come out between two stones.
+ED72: alive attack defend shape=-6  # Come out between two stones.
   X * Y
   ? O ?
   ? ? ?
@@ -606,14 +606,14 @@ ED150: alive attack defend  # Attach on top of the stone that invaded a three-sp
   ---------
   if not dead(X)
 
-ED151: alive attack defend  # Press the invader from the high side.
+ED151: alive attack  # Press the invader from the high side.
   P * . . .
   . . X . Q
   . . . . .
   . . . . .
   ---------
 
-ED152: alive attack defend shape=3  # Attach on top of the invader from the high side.
+ED152: alive defend shape=3  # Attach on top of the invader from the high side.
   P . * . .
   . . X . Q
   . . . . .
@@ -657,7 +657,8 @@ ED158: alive defend shape=2  # Block the placement under a two-space extension.
   . . . .
   -------
 
-ED159: alive attack defend shape=7 reverse_followup=7  # Push under the shoulder hit on a two-space extension.
+# Push under the shoulder hit on a two-space extension.
+ED159: alive attack defend shape=7 reverse_followup=17
   . X . .
   P * . Q
   . . . .
@@ -689,7 +690,7 @@ ED162: alive attack defend shape=6 reverse_followup=4  # Stand up against the ki
 
 # The corner.
 
-ED200: alive attack defend shape=7 reverse_followup=10  # Block the three-three invasion.
+ED200: alive attack defend shape=7 reverse_followup=20  # Block the three-three invasion.
   | . . . O .
   | . . X * .
   | . . . . .
@@ -788,7 +789,7 @@ ED304: alive attack  # Drive the stone towards the edge, not out into the centre
   if libs(Y) == 2 and not defend(Y after O*) and defend(Y after Oa)
   do antisuji(a)
 
-ED305: alive defend shape=2  # Connect at the peep, not underneath it.
+ED305: alive defend shape=-6  # Connect at the peep, not underneath it.
   . X .
   P * Q
   . a .

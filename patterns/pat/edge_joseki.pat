@@ -95,7 +95,7 @@ EJ11: minor alive attack defend  # Answer the shoulder hit by pushing along.
   . . . . . . .
   -------------
 
-EJ12: less_urgent alive attack defend  # Answer the shoulder hit by pushing up.
+EJ12: standard alive attack defend  # Answer the shoulder hit by pushing up.
   . . . . . . .
   . * X . . . .
   . O . . . . .
@@ -383,7 +383,7 @@ EJ67: standard alive attack defend shape=7  # Block the hane on the corner side.
 
 # Extensions.
 
-EJ81: less_urgent  # Two-space extension when the opponent waits along the side.
+EJ81: territory  # Two-space extension when the opponent waits along the side.
   . . . . . . . .
   O . . * . . a b
   . . . . . . . .
@@ -391,7 +391,7 @@ EJ81: less_urgent  # Two-space extension when the opponent waits along the side.
   ---------------
   if weak(O) and X_along_edge(a, b)
 
-EJ81c: minor  # Three-space extension when a friend waits along the side.
+EJ81c: territory  # Three-space extension when a friend waits along the side.
   . . . . . . . . .
   O . . . * . . a b
   . . . . . . . . .
@@ -408,7 +408,7 @@ EJ82: less_urgent  # A lone stone that is approached extends the other way.
   -------------
   if weak(O)
 
-EJ83: less_urgent  # After standing up against the kick, extend three.
+EJ83: territory  # After standing up against the kick, extend three.
   X . O . . . . .
   . X P . . . * .
   . . . . . . . .
@@ -426,7 +426,7 @@ EJ84: standard reverse_followup=10  # Hane on top: every other way to patch the 
   -----------
   do replace(a, b, c, d, e, f)
 
-EJ85: less_urgent  # A stone that approached from below extends along the side.
+EJ85: territory  # A stone that approached from below extends along the side.
   X . . . . . .
   . . O . . * .
   . . . . . . .
@@ -492,7 +492,7 @@ EJ101: standard alive attack defend shape=6  # Crawl once more from under two st
   . . . . ?
   ---------
 
-EJ102: less_urgent alive attack defend  # Keep ahead in a pushing battle on the fourth line.
+EJ102: less_urgent alive attack defend followup=14  # Keep ahead in a pushing battle on the fourth line.
   ? . . . . ?
   . . . . . ?
   O O * . . .

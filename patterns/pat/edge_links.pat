@@ -255,14 +255,14 @@ EC37: connect  # Connect on top of it.
   -----
   if not same_dragon(P, Q)
 
-EC38: connect shape=1  # A hanging connection on the first line.
+EC38: connect shape=-6  # A hanging connection on the first line.
   . P X
   . a Q
   . * .
   -----
   if not same_dragon(P, Q) and safe(Xa) and prevents(O*, a)
 
-EC39: connect shape=2  # A hanging connection on the second line.
+EC39: connect shape=7  # A hanging connection on the second line.
   . P X
   * a Q
   . . .

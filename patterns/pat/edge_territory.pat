@@ -3,7 +3,7 @@
 
 # The first line: the last word on every border.
 
-EB4: territory alive shape=1  # Hane under the opponent's stone.
+EB4: territory alive  # Hane under the opponent's stone.
   O X
   . *
   ---
@@ -13,12 +13,12 @@ EB5: territory alive shape=-1  # Descend where the two walls meet.
   * .
   ---
 
-EB6: territory alive shape=7  # Block the hane or the crawl.
+EB6: territory alive shape=3  # Block the hane or the crawl.
   O ?
   * X
   ---
 
-EB7: territory alive shape=1  # Fill the gap on the first line.
+EB7: territory alive shape=-3  # Fill the gap on the first line.
   O * X
   -----
 
@@ -27,12 +27,12 @@ EB8: territory alive  # Crawl under the opponent.
   O * .
   -----
 
-EB9: territory alive shape=2  # Connect behind the hane.
+EB9: territory alive shape=-6  # Connect behind the hane.
   O X ?
   * O .
   -----
 
-EB10: territory sacrifice alive  # Hane that can be taken only in a ko or at a loss.
+EB10: territory sacrifice alive shape=-4  # Hane that can be taken only in a ko or at a loss.
   O X x
   . * .
   -----
@@ -61,7 +61,7 @@ EB16: territory alive  # The monkey jump.
   . . . *
   -------
 
-EB17: territory alive shape=-2  # The small monkey jump.
+EB17: territory alive shape=-6  # The small monkey jump.
   ? X ?
   O . .
   . . *
@@ -73,7 +73,7 @@ EB18: territory alive shape=4 reverse_followup=4  # Attach in front of the monke
   * X .
   -----
 
-EB19: territory alive shape=2  # Stop the monkey jump from above.
+EB19: territory alive defend shape=2  # Stop the monkey jump from above.
   O * ?
   . X .
   -----
@@ -95,7 +95,8 @@ EB24: territory alive  # Push on along the first line.
   O *
   ---
 
-EB25: territory alive shape=7 reverse_followup=10  # Answer the hane at once: the next move would walk in.
+# Answer the hane at once: the next move would walk in.
+EB25: territory alive attack shape=7 reverse_followup=10
   . . P X x
   . * X . .
   ---------
@@ -113,7 +114,8 @@ EB27: territory alive shape=7 reverse_followup=10  # Stop two crawling stones in
   . * X X
   -------
 
-EB28: territory alive shape=7 reverse_followup=7  # Block a stone that has crept under the wall.
+# Block a stone that has crept under the wall.
+EB28: territory alive defend shape=7 reverse_followup=7 followup=14
   ? O ? ?
   X O . .
   x X * .
@@ -126,13 +128,13 @@ EB29: territory alive shape=7 reverse_followup=7  # Cross under the stone that p
   -------
   if libs(P) > 1 and libs(Q) > 1
 
-EB30: territory alive shape=3 reverse_followup=4  # Link up along the edge.
+EB30: territory alive shape=7 reverse_followup=4  # Link up along the edge.
   O Y O
   o * o
   -----
   if libs(Y) > 1
 
-EB31: territory alive shape=6  # Atari from underneath.
+EB31: territory alive defend shape=6  # Atari from underneath.
   o O Y . X
   . o * x .
   ---------
@@ -168,7 +170,7 @@ EB36: territory alive  # Hanging connection behind the hane.
   -----
   if prevents(O*, a)
 
-EB37: territory alive shape=5  # Push under a single stone.
+EB37: territory alive shape=5 reverse_followup=6  # Push under a single stone.
   o X x
   ? * O
   -----
@@ -190,7 +192,7 @@ EB40: territory alive shape=7 reverse_followup=7  # Block under a solid corner o
   . * X
   -----
 
-EB41: territory alive shape=7 reverse_followup=4  # Hane in under the tiger's mouth.
+EB41: territory alive shape=7 reverse_followup=7  # Hane in under the tiger's mouth.
   ? O X .
   O X . X
   . * . .
@@ -208,7 +210,7 @@ EB43: territory alive shape=6 reverse_followup=7  # Connect along the edge under
 
 # The second line, stone against stone.
 
-EB100: territory alive  # Block the second line.
+EB100: territory alive defend  # Block the second line.
   O ?
   * X
   . .
@@ -255,7 +257,7 @@ EB107: territory alive  # Hanging connection, facing the side.
   . . .
   -----
 
-EB108: territory alive shape=-1  # Block under one's own stone, whatever stands on the edge.
+EB108: territory alive shape=-3 followup=3  # Block under one's own stone, whatever stands on the edge.
   ? O ?
   X * .
   ? ? ?
@@ -341,7 +343,7 @@ EB122: territory alive attack defend shape=7 reverse_followup=10
   -------
 
 # Hane under the head of the opponent's stones.
-EB123: territory alive attack defend shape=7 reverse_followup=10
+EB123: territory alive attack defend shape=7 reverse_followup=17
   . . X X
   . X P O
   . * . .
@@ -416,7 +418,7 @@ EB132: territory alive attack defend shape=7 reverse_followup=7  # Connect the s
   . . . .
   -------
 
-EB134: territory alive attack defend shape=7 reverse_followup=10  # Block beneath a diagonal shape.
+EB134: territory alive attack defend shape=7 reverse_followup=20  # Block beneath a diagonal shape.
   ? O . ?
   o . O x
   . * X .
@@ -442,7 +444,7 @@ EB137: territory alive attack defend shape=3 reverse_followup=7  # Block a stone
   -------
   if libs(P) > 2 and libs(Y) > 2
 
-EB138: territory alive defend  # Block towards one's own one-space jump.
+EB138: territory alive defend shape=1  # Block towards one's own one-space jump.
   ? O . o
   ? X * .
   . . . .
@@ -478,7 +480,7 @@ EB142: territory alive  # Connect the hane solidly.
   -----
   if libs(P) > 1
 
-EB143: territory alive shape=6  # Crawl on under the opponent's wall.
+EB143: territory alive shape=2  # Crawl on under the opponent's wall.
   o X X
   ? * O
   . . .
@@ -491,13 +493,13 @@ EB144: territory alive  # Extend a second-line stone that is short of liberties.
   -----
   if libs(P) == 2
 
-EB145: territory alive  # Block from the open side.
+EB145: territory alive shape=4  # Block from the open side.
   o . O
   ? * X
   . . .
   -----
 
-EB146: territory alive shape=3 reverse_followup=4  # Descend with a stone that is short of liberties.
+EB146: territory alive shape=-1 reverse_followup=4  # Descend with a stone that is short of liberties.
   x ? O
   X P x
   . * x
@@ -519,7 +521,7 @@ EB148: territory alive shape=6 reverse_followup=7  # Push through beside the han
   . . .
   -----
 
-EB149: territory alive shape=3  # Draw back from under a third-line stone.
+EB149: territory alive shape=1  # Draw back from under a third-line stone.
   . . Y ?
   x * O .
   . . . .
@@ -584,7 +586,7 @@ EB158: territory alive  # Hanging connection behind the block.
   -------
   if cut_point(a) and prevents(O*, a)
 
-EB159: territory alive defend reverse_followup=4  # Hane from the corner side.
+EB159: territory alive defend reverse_followup=4 shape=-6  # Hane from the corner side.
   | . X O O
   | . * . o
   | . . . .
@@ -664,7 +666,7 @@ EB307: territory alive shape=-2  # Extend towards the opponent's second-line sto
   . . . .
   -------
 
-EB309: territory alive shape=-5  # Jump down from the fourth line to close the skirt.
+EB309: territory alive shape=-6  # Jump down from the fourth line to close the skirt.
   O ? X
   . . .
   * . .
@@ -748,7 +750,7 @@ EB325: territory alive  # Guard the corner on the two-two point.
 
 # Big points on an open side.
 
-EB401: territory X_alive shape=3 outside_any_area  # Third-line point three away from the opponent.
+EB401: territory X_alive shape=-5 outside_any_area  # Third-line point three away from the opponent.
   . . . . . .
   . . . . . .
   X . . * . .
@@ -779,14 +781,14 @@ EB404: territory O_alive shape=-3 outside_own_area  # Two-space extension into t
   . . . . . .
   -----------
 
-EB405: territory O_alive shape=-3 outside_own_area  # Three-space extension into the open.
+EB405: territory O_alive shape=-5 outside_own_area  # Three-space extension into the open.
   o . . . . . .
   O . . . * . .
   . . . . . . .
   . . . . . . .
   -------------
 
-EB406: territory O_alive outside_own_area  # Three-space extension from a high stone.
+EB406: territory O_alive outside_own_area shape=-6  # Three-space extension from a high stone.
   O . . . . . .
   o . . . * . .
   . . . . . . .
@@ -819,14 +821,14 @@ EB409: territory O_alive outside_own_area  # Widest extension, to the middle of 
 
 # The third line from a distance: extensions and checking moves.
 
-EB500: territory alive shape=-3  # The two-space extension makes a base.
+EB500: territory alive shape=-5  # The two-space extension makes a base.
   o . . . .
   O . . * .
   o . . . .
   . . . . .
   ---------
 
-EB501: territory alive shape=2  # Large knight's move down from the fourth line.
+EB501: territory alive shape=-6  # Large knight's move down from the fourth line.
   O . . . .
   o . . * .
   . . . . .
@@ -901,7 +903,7 @@ EB513: territory alive  # Jump out from under a shoulder hit.
   . . . .
   -------
 
-EB514: territory X_alive shape=-4  # Knight's approach to a high stone.
+EB514: territory X_alive shape=-6  # Knight's approach to a high stone.
   X . . .
   . . * .
   . . . .
@@ -909,7 +911,7 @@ EB514: territory X_alive shape=-4  # Knight's approach to a high stone.
   -------
   if not X_territory(*)
 
-EB515: territory X_alive shape=-3  # One-space approach on the third line.
+EB515: territory X_alive attack shape=-5  # One-space approach on the third line.
   . . . .
   X . * .
   . . . .
@@ -917,14 +919,14 @@ EB515: territory X_alive shape=-3  # One-space approach on the third line.
   -------
   if not X_territory(*)
 
-EB516: territory alive defend shape=3  # Two-space extension that leaves the opponent one.
+EB516: territory alive defend shape=7  # Two-space extension that leaves the opponent one.
   ? ? . . x x ?
   O . . * . X .
   . . . . . . .
   . . . . . . .
   -------------
 
-EB517: territory alive defend  # Two-space extension under a high stone.
+EB517: territory alive defend shape=-4  # Two-space extension under a high stone.
   ? ? . . X ?
   O . . * . .
   . . . . . .
@@ -967,7 +969,7 @@ EB522: territory alive defend  # From two stones, extend three.
   . . . . . .
   -----------
 
-EB523: territory alive defend shape=-3  # Jump along under a cap.
+EB523: territory alive defend shape=-6  # Jump along under a cap.
   ? X ? ?
   ? . . .
   O . * .
@@ -1000,14 +1002,14 @@ EB526: territory alive defend  # Diagonal move over the slide.
   . . . .
   -------
 
-EB527: territory alive shape=-2  # Diagonal move under the opponent's stone.
+EB527: territory alive shape=-6  # Diagonal move under the opponent's stone.
   O . X .
   . * . .
   . . . .
   . . . .
   -------
 
-EB528: territory alive shape=5  # Attach under a fourth-line stone.
+EB528: territory alive shape=3  # Attach under a fourth-line stone.
   O . X .
   . . * .
   . . . .
@@ -1023,7 +1025,7 @@ EB529: territory alive shape=-3  # Jump past under a fourth-line stone.
 
 # The third line, stone against stone.
 
-EB600: territory alive shape=-3  # Block the third line.
+EB600: territory alive shape=-1  # Block the third line.
   O ?
   * X
   . .
@@ -1037,7 +1039,7 @@ EB601: territory alive  # Descend beside a fourth-line stone.
   ? ?
   ---
 
-EB602: territory alive  # Hane under a fourth-line stone.
+EB602: territory alive shape=1  # Hane under a fourth-line stone.
   O X
   . *
   . .
@@ -1094,7 +1096,7 @@ EB610: territory alive  # Extend ahead of the opponent's wall.
   . . .
   -----
 
-EB611: territory alive  # Block under one's own fourth-line stone.
+EB611: territory alive reverse_followup=3  # Block under one's own fourth-line stone.
   ? O ?
   X * ?
   ? ? ?
@@ -1123,14 +1125,14 @@ EB615b: territory alive  # Attach to seal a side that one more move makes a moyo
   -------
   if O_moyo_first(a)
 
-EB616: territory alive shape=2  # Diagonal attachment from above.
+EB616: territory alive shape=-2  # Diagonal attachment from above.
   O . .
   . * X
   . . .
   . . .
   -----
 
-EB617: territory alive  # Jump in under a fourth-line stone.
+EB617: territory alive shape=-1  # Jump in under a fourth-line stone.
   ? ? X ?
   O . * .
   . . . .
@@ -1152,21 +1154,21 @@ EB619: territory alive attack defend shape=7 reverse_followup=10  # Block the pu
   -----
   if libs(Y) > 1
 
-EB620: territory alive defend shape=4  # Extend under the shoulder hit.
+EB620: territory alive defend shape=4 followup=3  # Extend under the shoulder hit.
   ? X o .
   O * . o
   . . . .
   . . . .
   -------
 
-EB621: territory alive defend shape=7 reverse_followup=4  # Crawl once more to get ahead of the wall.
+EB621: territory alive defend shape=3 reverse_followup=4  # Crawl once more to get ahead of the wall.
   X X . .
   O * . o
   . . . .
   . . . .
   -------
 
-EB622: territory alive attack defend shape=6 reverse_followup=4  # Draw back from a stone attached on top.
+EB622: territory alive attack defend shape=7 reverse_followup=4  # Draw back from a stone attached on top.
   . . Y ?
   . * O .
   . . . .
@@ -1174,14 +1176,15 @@ EB622: territory alive attack defend shape=6 reverse_followup=4  # Draw back fro
   -------
   if libs(Y) > 2
 
-EB623: territory alive defend shape=-2  # Connect against the peep from above.
+EB623: territory alive defend shape=-6  # Connect against the peep from above.
   x X . ?
   O * O .
   . . . .
   . . . .
   -------
 
-EB624: territory alive attack defend shape=3 reverse_followup=4  # Block a third-line stone from the front.
+# Block a third-line stone from the front.
+EB624: territory alive attack defend shape=3 reverse_followup=4 followup=7
   . O . .
   . * X x
   . . . .
@@ -1211,7 +1214,7 @@ EB627: territory alive attack defend shape=4 reverse_followup=7
   -------
 
 # Connect the hane under the opponent's stone.
-EB628: territory alive attack defend shape=7 reverse_followup=10
+EB628: territory alive attack defend shape=7 reverse_followup=17
   o O Y o
   . . * O
   o o o o
@@ -1219,7 +1222,7 @@ EB628: territory alive attack defend shape=7 reverse_followup=10
   -------
   if libs(Y) > 2
 
-EB629: territory alive shape=5 reverse_followup=4  # Hane under a stone that touches the wall.
+EB629: territory alive shape=1 reverse_followup=4  # Hane under a stone that touches the wall.
   o P X
   ? . *
   . . .
@@ -1270,7 +1273,7 @@ EB635: territory alive shape=4 reverse_followup=4  # Connect a second-line stone
   -----
   if libs(P) == 2
 
-EB636: territory alive attack defend shape=7 reverse_followup=7  # Extend down between two stones.
+EB636: territory alive attack defend shape=7 reverse_followup=14  # Extend down between two stones.
   Y O ?
   o * Z
   ? ? ?
@@ -1301,7 +1304,7 @@ EB639: territory alive shape=7 reverse_followup=7  # Connect through the double 
   ? ? ?
   -----
 
-EB640: territory alive shape=-2  # Push down between two stones.
+EB640: territory alive shape=-6  # Push down between two stones.
   ? O ?
   X * X
   ? ? ?
@@ -1366,7 +1369,7 @@ EB649: territory alive shape=6 reverse_followup=7  # Hane against the stone that
   . . . .
   -------
 
-EB650: territory alive shape=5 reverse_followup=7  # Extend beyond a stone attached underneath.
+EB650: territory alive shape=7 reverse_followup=17  # Extend beyond a stone attached underneath.
   ? . . ?
   . . . .
   O * . .
@@ -1407,14 +1410,14 @@ EB702: territory alive shape=-4  # One-space jump along the fourth line.
   . . . .
   -------
 
-EB703: territory alive  # Large knight's move up from the third line.
+EB703: territory alive shape=-4  # Large knight's move up from the third line.
   . . . * .
   O . . . .
   . . . . .
   . . . . .
   ---------
 
-EB704: territory alive  # Push along on top of a third-line stone.
+EB704: territory alive shape=2  # Push along on top of a third-line stone.
   O * .
   ? X ?
   ? ? ?
@@ -1435,7 +1438,7 @@ EB706: territory alive shape=2 reverse_followup=4  # Hane on top of a third-line
   . . .
   -----
 
-EB707: territory alive shape=2  # Stand up beside a third-line stone.
+EB707: territory alive shape=-2  # Stand up beside a third-line stone.
   * .
   O X
   ? ?
@@ -1470,14 +1473,14 @@ EB711: territory alive shape=2  # Jump to the shoulder.
   . . . .
   -------
 
-EB712: territory alive defend shape=6 reverse_followup=4  # Push up alongside the opponent's wall.
+EB712: territory alive defend shape=6 reverse_followup=18  # Push up alongside the opponent's wall.
   . * X .
   . O X .
   . . . .
   . . . .
   -------
 
-EB713: territory alive attack defend shape=5 reverse_followup=7  # Hane against the stone attached on top.
+EB713: territory alive attack defend shape=5 reverse_followup=20  # Hane against the stone attached on top.
   . X * .
   . O . .
   . . . .
@@ -1523,7 +1526,7 @@ EB718: territory alive defend shape=4 reverse_followup=4  # Connect against the 
   . . .
   -----
 
-EB719: territory alive attack defend shape=5 reverse_followup=7  # Connect against the peep from the side.
+EB719: territory alive attack defend shape=5 reverse_followup=17  # Connect against the peep from the side.
   . O .
   X * .
   . O ?
@@ -1613,7 +1616,7 @@ EB729: territory alive  # Push up between two stones.
   ? ? ?
   -----
 
-EB730: territory alive  # Push down between two stones.
+EB730: territory alive shape=-4 reverse_followup=3  # Push down between two stones.
   ? O ?
   X * X
   ? ? ?
@@ -1621,7 +1624,7 @@ EB730: territory alive  # Push down between two stones.
   ? ? ?
   -----
 
-EB731: territory alive shape=2  # Block a fourth-line stone from above.
+EB731: territory alive  # Block a fourth-line stone from above.
   O ?
   X *
   o ?
@@ -1652,7 +1655,7 @@ EB734: territory alive  # Bump on the fourth line.
   ? ? ?
   -----
 
-EB735: territory alive  # Bump up against a fifth-line stone.
+EB735: territory alive shape=1  # Bump up against a fifth-line stone.
   ? X ?
   ? * ?
   ? O ?
@@ -1675,7 +1678,7 @@ EB737: territory alive defend  # Jump ahead over a third-line stone.
   . . . .
   -------
 
-EB738: territory alive shape=-1  # Diagonal move to the shoulder of the approach.
+EB738: territory alive shape=3  # Diagonal move to the shoulder of the approach.
   . . * .
   . O . X
   . . . .
@@ -1689,7 +1692,7 @@ EB739: territory alive  # Knight's move to the shoulder of the approach.
   . . . .
   -------
 
-EB740: territory alive shape=-1  # Two-space jump along the fourth line.
+EB740: territory alive shape=-6  # Two-space jump along the fourth line.
   . . . . . .
   O . . * . .
   . . . . . .
@@ -1832,7 +1835,7 @@ EB1605: territory alive shape=-3 followup=5  # Attach underneath, with a way bac
   -----------
   if not weak(Y) and not attack(c after O* Xa Ob Oc)
 
-EB1606: territory alive shape=-2 followup=3  # Second-line hane into territory.
+EB1606: territory alive shape=-2  # Second-line hane into territory.
   . X O
   a * .
   . . .

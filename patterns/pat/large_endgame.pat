@@ -2,7 +2,7 @@
 
 # Along the edge.
 
-LE1: territory alive followup=4  # The monkey jump into firm territory keeps sente.
+LE1: territory alive followup=1 shape=-6  # The monkey jump into firm territory keeps sente.
   ? X x x ?
   O . . . .
   . . . * a
@@ -23,7 +23,7 @@ LE3: territory alive shape=-2 reverse_followup=3  # Descend to take the opponent
   -----
   if O_territory(a) and libs(O) <= 3
 
-LE4: territory alive followup=3  # Clamp the second-line block.
+LE4: territory alive  # Clamp the second-line block.
   ? X .
   O Y *
   . . .
@@ -75,7 +75,7 @@ LE10: territory alive shape=3 reverse_followup=4  # Stop a push into territory.
   O ? ?
   if O_territory(a)
 
-LE11: moyo alive  # Jump ahead on the line between two moyos.
+LE11: moyo alive shape=-1  # Jump ahead on the line between two moyos.
   . a . .
   O . * .
   . . . .

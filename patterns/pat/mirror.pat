@@ -1,6 +1,7 @@
 # M: against a Black who has taken the centre point and copies every move. White wraps the centre stone up.
 # The copies do the same to White, but always one move later, so Black must leave the mirror or lose his
-# stones. Each pattern is one step of that line, and reads the rest of it to the end.
+# stones. Each pattern is one step of that line, and reads the rest of it to the end. White is a move ahead,
+# so he spends none on his own stones as their liberties go.
 
 M1: sacrifice min=30  # Attach to the centre stone.
   ? j m ? ?
@@ -18,7 +19,7 @@ M2: sacrifice min=40  # Attach on a second side: the copies join the centre ston
   ? ? j i ?
   if mirror_go(Y) and attack(Y after O* Xa Ob Xc Od Xe Of Xg Oh Xi Oj Xk)
 
-M3: sacrifice min=45  # Extend along it. From here on Black's string grows no more.
+M3: sacrifice min=50  # Extend along it. From here on Black's string grows no more.
   ? f i ? ?
   d a O . ?
   b X Y O c
@@ -26,42 +27,47 @@ M3: sacrifice min=45  # Extend along it. From here on Black's string grows no mo
   ? ? h g ?
   if mirror_go(Y) and attack(Y after O* Xa Ob Xc Od Xe Of Xg Oh Xi)
 
-M4: sacrifice min=50  # Fill its liberties from the outside.
+M4: sacrifice min=60  # Fill its liberties from the outside.
   ? d g ? ?
-  b X O . ?
+  b X O h ?
   * X Y O a
   ? . X O c
   ? ? f e ?
   if mirror_go(Y) and attack(Y after O* Xa Ob Xc Od Xe Of Xg)
+  do replace(e, h)
 
-M5: sacrifice min=55  # The next liberty.
+M5: sacrifice min=65  # The next liberty.
   ? b e ? ?
-  * X O . ?
+  * X O f ?
   O X Y O X
   ? . X O a
   ? ? d c ?
   if mirror_go(Y) and attack(Y after O* Xa Ob Xc Od Xe)
+  do replace(c, f)
 
-M6: sacrifice min=60  # The third leaves it two.
+M6: sacrifice min=70  # The third leaves it two.
   ? * c ? ?
-  O X O . ?
+  O X O d ?
   O X Y O X
   ? . X O X
   ? ? b a ?
   if mirror_go(Y) and attack(Y after O* Xa Ob Xc)
+  do replace(a, d)
 
-M7: sacrifice min=65  # Atari.
+M7: sacrifice min=70  # Atari.
   ? O a ? ?
-  O X O . ?
+  O X O b ?
   O X Y O X
   ? . X O X
   ? ? * X ?
   if mirror_go(Y) and attack(Y after O* Xa)
+  do replace(b)
 
 M8: sacrifice min=70  # Black has copied once too often.
   ? O X ? ?
-  O X O . ?
+  O X O b ?
   O X Y O X
   ? * X O X
   ? ? O X ?
   if mirror_go(Y) and attack(Y)
+  do replace(b)

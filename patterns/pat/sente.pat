@@ -25,7 +25,7 @@ Sente4: alive followup=3  # A push at the waist of a knight's move threatens to 
   O * Z
   if X_moyo(a) and not same_string(Y, Z)
 
-Sente6: alive followup=3  # A hane that threatens to wrap round a short string.
+Sente6: alive followup=6  # A hane that threatens to wrap round a short string.
   ? . ?
   . * a
   O Y ?
@@ -51,7 +51,7 @@ Sente9: alive followup=4  # The diagonal move on the second line threatens to ju
   -------
   if X_moyo(a)
 
-Sente11: alive followup=4  # The descent threatens a monkey jump.
+Sente11: alive followup=1  # The descent threatens a monkey jump.
   O X x x
   * . . .
   . . . a
@@ -65,7 +65,7 @@ Sente12: alive followup=5  # A crawl into the opponent's ground must be blocked.
   -----
   if X_moyo_first(a) and libs(O*) > 2
 
-Sente14: alive followup=6  # Closing the way out threatens the life of a weak group.
+Sente14: alive followup=3  # Closing the way out threatens the life of a weak group.
   ? . . ?
   O . * .
   ? . . .
@@ -101,7 +101,7 @@ Sente13d: alive  # A tiger's mouth takes away the atari at the cutting point.
   if libs(Q) == 2 and safe(Xa) and prevents(O*, a)
   do forestalls_atari(Q)
 
-Sente23: alive  # Take the point from which the opponent would threaten a string of three liberties.
+Sente23: alive shape=1  # Take the point from which the opponent would threaten a string of three liberties.
   P *
   X .
   if libs(P) == 3 and stones(P) > 1 and libs(O*) > 3 and safe(X*) and attack(P after X*) == WIN
@@ -120,7 +120,7 @@ Sente16: alive reverse_followup=3  # Fill the waist of a knight's move before th
   X * Q
   if O_moyo(a) and not same_string(P, Q)
 
-Sente17: alive reverse_followup=4  # Descend where the opponent's hane on the second line would be sente.
+Sente17: alive reverse_followup=11  # Descend where the opponent's hane on the second line would be sente.
   X P o
   . * a
   . . .
@@ -172,7 +172,7 @@ Sente28: alive reverse_followup=4  # Block a stone whose next push would run int
   ? X ?
   if O_territory_first(a) and not O_territory(a)
 
-Sente29: alive reverse_followup=3  # Close the gap behind a stone that has pushed in.
+Sente29: alive reverse_followup=6  # Close the gap behind a stone that has pushed in.
   O X O
   ? * ?
   ? a ?

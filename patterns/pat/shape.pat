@@ -12,7 +12,7 @@ Shape2: shape=-2  # Empty triangle that fills a diagonal which needed no help.
   a O
   if not proper_eye(a) and not captures(O*) and not captures(X*)
 
-Shape3: shape=-4  # A dumpling of four.
+Shape3: shape=-10  # A dumpling of four.
   O O
   O *
   if not captures(O*) and not captures(X*)
@@ -28,7 +28,7 @@ Shape5: shape=-3  # Filling a jump that nobody has peeped at.
   ? . ?
   if not captures(X*)
 
-Shape6: shape=-3  # Filling a bamboo joint.
+Shape6: shape=-9  # Filling a bamboo joint.
   O O
   * .
   O O
@@ -39,12 +39,6 @@ Shape7: shape=-3  # Filling our own tiger's mouth.
   O * O
   ? . ?
   if not safe(X*)
-
-Shape8: shape=-2  # Bumping into a lone stone makes it strong and us heavy.
-  ? X ?
-  . * .
-  ? O ?
-  if stones(X) == 1 and libs(X) == 4
 
 Shape9a: shape=5  # Come out of atari between the two stones, unless we are out there already.
   p s r
@@ -65,7 +59,7 @@ Shape15: shape=-3  # A knight's move that is already cut at the waist.
   . a *
   if libs(X) > 2
 
-Shape17: shape=-2  # A wedge with no support.
+Shape17: shape=-6  # A wedge with no support.
   ? . ?
   Y * Z
   ? . ?
@@ -77,22 +71,16 @@ Shape18: shape=-2  # Playing against two stones at once, alone.
   ? . ?
   if not captures(O*) and libs(O*) == 2
 
-Shape19: shape=-5  # Attaching with no stone of ours nearby.
+Shape19: shape=-4  # Attaching with no stone of ours nearby.
   . . .
   . * .
   . X .
-
-Shape20: shape=-2  # Pushing from behind once more only helps the opponent ahead.
-  ? . ?
-  X * .
-  X O ?
-  X O ?
 
 Shape21: shape=-3  # Taking a liberty from our own string, down to two.
   P *
   if libs(O*) == 2 and libs(P) > 2 and not captures(O*)
 
-Shape22: shape=-2  # A solid extension from a stone that nobody touches is slow.
+Shape22: shape=-10  # A solid extension from a stone that nobody touches is slow.
   . . .
   . * .
   . O .
@@ -105,7 +93,7 @@ Shape24: shape=-2  # Pushing into a jump that is simply blocked wastes a liberty
   ? a ?
   if libs(Y) > 4 and libs(Z) > 4 and X_territory(a)
 
-Shape25: shape=-3  # Pushing into a bamboo joint.
+Shape25: shape=-9  # Pushing into a bamboo joint.
   X X
   . *
   X X
@@ -127,7 +115,7 @@ Shape29: shape=-3  # Hane from a stone so short of liberties that the cut captur
   P Y
   if libs(P) < 4 and libs(Y) > 2 and libs(O*) < 4 and not defend_both(P, * after O* Xa)
 
-Shape30: shape=-2  # Extending a string that has liberties to spare.
+Shape30: shape=-10  # Extending a string that has liberties to spare.
   ? . ?
   . * .
   ? P ?
@@ -145,39 +133,14 @@ Shape32: shape=-2  # A diagonal move beside our own jump is crowded, with no opp
   . * .
   if O_moyo(*)
 
-Shape34: shape=-4  # A knight's move that touches nothing is thin, and leaves the opponent a free hand.
-  ? o ? O
-  o * o ?
-  ? o ? ?
-
 Shape35: shape=-5  # A diagonal move that touches nothing is solid but slow.
   ? . O
   o * .
   ? o ?
 
-Shape36: shape=-4  # A jump that touches nothing forces nothing.
-  ? o ? ?
-  o * . O
-  ? o ? ?
-
-Shape37: shape=-5  # A knight's move away from the opponent, he has many answers and need not give any.
-  ? o ? X
-  o * . ?
-  ? o ? ?
-
-Shape38: shape=-5  # Stopping one step short of contact leaves the opponent all his liberties.
-  ? . X
-  o * o
-  ? o ?
-
-Shape39: shape=-4  # Facing a stone from one point away leaves it free to move.
-  ? o ? ?
-  o * . X
-  ? o ? ?
-
 # ---- Sound shapes ----
 
-Shape40: shape=3  # Hane at the head of two stones.
+Shape40: shape=4  # Hane at the head of two stones.
   . * .
   O X .
   O X ?
@@ -187,12 +150,7 @@ Shape41: shape=1  # Extend at the head of our own two stones.
   X O .
   X O ?
 
-Shape42: shape=2  # The bulge.
-  O . ?
-  . * .
-  O X ?
-
-Shape43: shape=7  # Connect against a peep.
+Shape43: shape=3  # Connect against a peep.
   ? X ?
   P * Q
   ? . ?
@@ -203,7 +161,7 @@ Shape44: shape=7  # Block a stone that pushes into our jump.
   ? * ?
   if libs(O*) > 2
 
-Shape45: shape=3  # Turn round the head of a stone.
+Shape45: shape=5  # Turn round the head of a stone.
   O * .
   O X .
 
@@ -224,13 +182,13 @@ Shape48: shape=2  # Bamboo joint.
   Q *
   if not same_string(P, Q)
 
-Shape50: shape=6  # Extend a lone stone that has two liberties left.
+Shape50: shape=7  # Extend a lone stone that has two liberties left.
   ? . ?
   . * .
   ? P ?
   if stones(P) == 1 and libs(P) == 2
 
-Shape51: shape=5  # Hane against a lone attachment.
+Shape51: shape=1  # Hane against a lone attachment.
   . * .
   P Y .
   . . .
@@ -252,22 +210,10 @@ Shape54: shape=6  # Block a push at the waist of our knight's move.
   ? X O
   if libs(O*) > 2
 
-Shape55: shape=5  # Atari on a stone that is held on two sides.
-  ? O ?
-  O Y *
-  ? . ?
-  if stones(Y) == 1 and libs(O*) > 2
-
 Shape56: shape=2  # Push along a shoulder hit.
   . * X
   . O .
   if stones(X) == 1 and stones(O) == 1
-
-Shape58: shape=4  # Push through between two groups.
-  ? a ?
-  Y * Z
-  ? O ?
-  if not same_dragon(Y, Z) and libs(O*) > 2
 
 Shape59: shape=2  # Save a stone from atari by stepping out.
   ? X ?
@@ -275,41 +221,15 @@ Shape59: shape=2  # Save a stone from atari by stepping out.
   ? X ?
   if libs(O*) > 2
 
-Shape60: shape=2  # Table shape.
-  * . O
-  . . O
-  O ? ?
-
 Shape65: shape=2  # Extend from a hane.
   . P *
   O X .
   if stones(P) == 1
 
-Shape66: shape=2  # Take the point where both walls turn.
-  ? O ?
-  O * X
-  ? X ?
-  if libs(O*) > 3
-
 Shape69: shape=1  # A peep from the outside.
   . * .
   Y a Z
   if not same_string(Y, Z) and not X_moyo(*)
-
-Shape71: shape=2  # Block and make a tiger's mouth at once.
-  ? X ?
-  O * ?
-  ? . O
-
-Shape72: shape=2  # Connect a string that has two liberties to one that has more.
-  P * Q
-  if libs(P) == 2 and libs(Q) > 2 and libs(O*) > 3
-
-Shape73: shape=2  # Atari on a stone that has wedged into our jump.
-  ? * ?
-  O X O
-  ? . ?
-  if libs(O*) > 2
 
 Shape74: shape=-2  # Filling a point where the opponent cannot play.
   ? O ?
@@ -325,7 +245,7 @@ Shape76: shape=3  # Answer an atari by connecting.
   P * Q
   if libs(P) == 1 and libs(Q) > 1 and libs(O*) > 2
 
-Shape77: shape=3  # Answer an atari at the cutting point.
+Shape77: shape=7  # Answer an atari at the cutting point.
   X P
   Q *
   if libs(P) == 1 and libs(Q) > 1 and libs(O*) > 1
@@ -340,29 +260,10 @@ Shape79: shape=2  # Atari at the point that joins our stones.
   Y O
   if libs(Y) == 2
 
-Shape80: shape=2  # Take a liberty from the cutting stone.
-  O * ?
-  ? Y P
-  if libs(Y) < 4 and libs(P) > 1
-
-Shape81: shape=2  # An atari keeps the initiative.
-  * Y
-  if libs(Y) == 2 and libs(O*) > 2
-
 Shape82: shape=1  # Hane against a string with no liberties to spare.
   . *
   P Y
   if libs(Y) == 3 and libs(P) > 2
-
-Shape83: shape=2  # Push on before the opponent bends round our head.
-  X *
-  X P
-  if libs(P) < 4 and libs(O*) > 2
-
-Shape84: shape=2  # Turn where a hane would have been cut.
-  O *
-  P Y
-  if libs(Y) < 4
 
 Shape85: shape=5  # Block a stone that has come round our corner.
   ? Y ?
@@ -375,11 +276,11 @@ Shape86: shape=5  # Cut and atari at once.
   Z P
   if libs(Y) == 2 and not same_string(Y, Z)
 
-Shape88: shape=3  # Capture several stones.
+Shape88: shape=7  # Capture several stones.
   * Y
   if libs(Y) == 1 and stones(Y) > 1
 
-Shape90: shape=-3  # Bumping with a string that has other ways to go.
+Shape90: shape=-1  # Bumping with a string that has other ways to go.
   ? X ?
   . * P
   ? . ?
@@ -411,7 +312,7 @@ Shape103: shape=-2  # A diagonal move to the first line is slow.
   -----
   if not weak(O)
 
-Shape104: shape=-3  # Crawling on the first line.
+Shape104: shape=-7  # Crawling on the first line.
   ? X ?
   O * .
   -----
@@ -438,19 +339,13 @@ Shape111: shape=4  # Connect after the hane on the first line has been blocked.
   * O X
   -----
 
-Shape114: shape=1  # The monkey jump.
-  ? X x x ?
-  O . . . .
-  . . . * .
-  ---------
-
 Shape115: shape=-3  # Extending along the first line.
   ? . ?
   O * .
   -----
   if libs(O) > 2
 
-Shape116: shape=-3  # A lone stone on the first line, under the opponent's.
+Shape116: shape=-9  # A lone stone on the first line, under the opponent's.
   ? X ?
   . . .
   . * .
@@ -470,18 +365,12 @@ Shape121: shape=-3  # A lone stone on the second line, under the opponent's four
   . . . . .
   ---------
 
-Shape122: shape=-2  # Crawling on the second line with a group that is safe.
+Shape122: shape=-6  # Crawling on the second line with a group that is safe.
   X X .
   O * .
   . . .
   -----
   if not weak(O)
-
-Shape123: shape=1  # Hane on the second line.
-  O X ?
-  . * .
-  . . .
-  -----
 
 Shape126: shape=2  # Block a crawl on the second line.
   ? O X ?
@@ -549,7 +438,7 @@ Shape137: shape=2  # Cut on the second line.
   . . .
   -----
 
-Shape138: shape=-2  # Attaching underneath with no friend at hand.
+Shape138: shape=-8  # Attaching underneath with no friend at hand.
   . X .
   . * .
   . . .
@@ -562,7 +451,7 @@ Shape139: shape=2  # Block on the second line, under our own stone.
   . . .
   -----
 
-Shape140: shape=2  # Stop a slide with the diagonal attachment.
+Shape140: shape=6  # Stop a slide with the diagonal attachment.
   O . ?
   . * X
   . . .
@@ -575,13 +464,13 @@ Shape141: shape=-2  # A diagonal move down into our own territory.
   -----
   if O_territory(*)
 
-Shape142: shape=-3  # Descending to the second line without touching the opponent can wait.
+Shape142: shape=-5  # Descending to the second line without touching the opponent can wait.
   ? O ?
   o * o
   ? . ?
   -----
 
-Shape143: shape=-3  # A second-line move diagonally under a stone lets it press down.
+Shape143: shape=-6  # A second-line move diagonally under a stone lets it press down.
   ? . X
   o * o
   ? . ?
@@ -633,13 +522,6 @@ Shape159: shape=-2  # A one-point extension into an open side is too narrow.
   . . . . .
   . . . . .
   ---------
-
-Shape160: shape=2  # Descend to the third line beside the opponent.
-  X O ?
-  . * .
-  . . .
-  . . .
-  -----
 
 Shape161: shape=1  # Shoulder hit on a third-line stone.
   . . .
