@@ -41,9 +41,9 @@ void print_setup_stones(Color color) {
 }
 
 void print_recorded_moves() {
-    std::vector<std::string> moves;
+    std::vector<std::string> moves(history_length);
     for (int k = 0; k < history_length; ++k) {
-        moves.push_back((history_color[k] == WHITE ? ";W" : ";B") + sgf_value(history_move[k]));
+        moves[k] = (history_color[k] == WHITE ? ";W" : ";B") + sgf_value(history_move[k]);
     }
     print_in_lines(moves, MOVES_PER_LINE);
 }

@@ -134,7 +134,7 @@ void induce_secondary_move_reasons(Color color) {
     for (Point pos : board_points()) {
         // The list grows while it is walked, and what is induced may induce more.
         const auto& reasons = candidate_moves[pos].reasons;
-        for (int k = 0; k < reasons.size(); ++k) {
+        for (int k = 0; k < reasons.size(); ++k) {  // NOLINT(modernize-loop-convert)
             const move_reason& reason = *reasons[k];
             switch (reason.type) {
                 case REASON_ATTACK:
