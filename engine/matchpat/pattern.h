@@ -89,14 +89,14 @@ struct pattern {
     PackedOffset move_position;  ///< From the anchor. Without a move, a mere point of reference.
     std::uint8_t helper_flags;
     std::uint8_t anchor_kind;
-    std::array<std::uint32_t, TRANSFORMATION_COUNT> grid_and_mask;  ///< The prefilter; see prefilter.h.
-    std::array<std::uint32_t, TRANSFORMATION_COUNT> grid_value;
     ClassBits classes;
     float value;
     float match_cost;  ///< An estimate of the constraint's cost; one tactical reading is 1.
     std::span<const pattern_attribute> attributes;
     PatternHelper helper;
     GeneratedHelper generated_helper;
+    std::array<std::uint32_t, TRANSFORMATION_COUNT> grid_and_mask;  ///< The prefilter; see prefilter.h.
+    std::array<std::uint32_t, TRANSFORMATION_COUNT> grid_value;
 
     /// Whether the pattern has any of these class bits.
     bool has_class(ClassBits bits) const { return (classes & bits) != 0; }

@@ -110,10 +110,10 @@ std::string pattern_row(const compiled_pattern& compiled, SharedTables& tables) 
     return braced(tables.add_elements(compiled.elements), literal(drawn.name), record.transform_count,
                   record.mini, record.minj, record.maxi, record.maxj, record.height, record.width,
                   record.edge_flags, record.move_position, record.helper_flags, record.anchor_kind,
-                  number_list(record.grid_and_mask), number_list(record.grid_value), record.classes,
-                  record.value, record.match_cost, tables.add_attributes(drawn, from_move),
+                  record.classes, record.value, record.match_cost, tables.add_attributes(drawn, from_move),
                   drawn.helper != nullptr ? drawn.helper->function : "nullptr",
-                  tables.add_helper(drawn, from_move));
+                  tables.add_helper(drawn, from_move), number_list(record.grid_and_mask),
+                  number_list(record.grid_value));
 }
 
 std::string index_code(const std::vector<std::vector<OrientedPattern>>& index) {

@@ -45,7 +45,8 @@ bool owl_lively_stone(Point pos) {
     return !current_owl_data->inessential[origin] && !is_lost_lunch(origin, *current_owl_data);
 }
 
-void owl_build_eye_spaces(owl_data& owl, race_opponent opponent) {
+/// Rebuilds the eye spaces of `owl`, and tells how they touch the goal.
+eye_contacts owl_build_eye_spaces(owl_data& owl, race_opponent opponent) {
     current_owl_data = &owl;
     owl_semeai_other = opponent;
     owl_collect_lunches(owl);
@@ -59,8 +60,9 @@ void owl_build_eye_spaces(owl_data& owl, race_opponent opponent) {
 
     const eye_contacts contacts = owl_eye_contacts(owl);
     reset_half_eyes(owl.half_eye);
-    if (find_half_and_false_eyes(owl.color, owl.my_eye, owl.half_eye, &contacts.goal))
-        compute_eye_space_sizes(owl.my_eye, owl.color);
+    if (!find_half_and_false_eyes(owl.color, owl.my_eye, owl.half_eye, &contacts.goal)) return contacts;
+    compute_eye_space_sizes(owl.my_eye, owl.color);
+    return owl_eye_contacts(owl);
 }
 
 // ---- Vital points ----
@@ -178,8 +180,8 @@ bool is_shared_eye(Point origin, const eye_contacts& contacts) {
     return ours < theirs || (theirs > FEW_CONTACTS && ours < CLEAR_MAJORITY * theirs);
 }
 
-void score_eye_spaces(owl_data& owl, owl_side to_move, eye_count& count, EyeList& eyes) {
-    const eye_contacts contacts = owl_eye_contacts(owl);
+void score_eye_spaces(owl_data& owl, const eye_contacts& contacts, owl_side to_move, eye_count& count,
+                      EyeList& eyes) {
     for (Point origin : board_points()) {
         if (!contacts.belongs_to_goal(origin)) continue;
         pessimistic_eye_verdict eye = eye_value_pessimistic(origin, owl.my_eye, owl.half_eye);
@@ -255,11 +257,11 @@ LunchValues score_lunches(const owl_data& owl, owl_side to_move, eye_count& coun
 
 eye_count owl_eye_and_lunch_scores(owl_data& owl, owl_side to_move, race_opponent opponent) {
     const ScopedValue quiet_eyes(debug_flags, debugging(DEBUG_OWL) ? debug_flags : debug_flags & ~DEBUG_EYES);
-    owl_build_eye_spaces(owl, opponent);
+    const eye_contacts contacts = owl_build_eye_spaces(owl, opponent);
 
     eye_count count;
     EyeList eyes;
-    score_eye_spaces(owl, to_move, count, eyes);
+    score_eye_spaces(owl, contacts, to_move, count, eyes);
     const LunchValues lunch_values = score_lunches(owl, to_move, count, eyes);
 
     for (const counted_eye& eye : eyes) count.probable_eyes = add_eye_values(count.probable_eyes, eye.value);
