@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/allocations.h"
 #include "engine/board/move_stack.h"
 #include "tests/support/diagram.h"
 
@@ -10,6 +11,7 @@ namespace {
 void trymove_and_popgo(benchmark::State& state) {
     play_sample_game(static_cast<int>(state.range(0)));
     reset_trymove_counter();
+    const std::int64_t allocations_before = allocations_so_far();
     for ([[maybe_unused]] auto round : state) {
         for (Point pos : board_points()) {
             for (Color color : {BLACK, WHITE}) {
@@ -17,6 +19,7 @@ void trymove_and_popgo(benchmark::State& state) {
             }
         }
     }
+    report_allocations(state, allocations_before);
     state.SetItemsProcessed(get_trymove_counter());
 }
 BENCHMARK(trymove_and_popgo)->Arg(80)->Arg(160);

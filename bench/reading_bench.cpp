@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/allocations.h"
 #include "engine/board/strings.h"
 #include "engine/reading/connections.h"
 #include "engine/reading/persistent_cache.h"
@@ -18,6 +19,7 @@ void read_every_string(benchmark::State& state, std::int64_t (*counter)(), Read 
     play_sample_game(static_cast<int>(state.range(0)));
     const PointList strings = all_strings();
     const std::int64_t nodes_before = counter();
+    const std::int64_t allocations_before = allocations_so_far();
     for ([[maybe_unused]] auto round : state) {
         state.PauseTiming();
         tt_clear();
@@ -25,6 +27,7 @@ void read_every_string(benchmark::State& state, std::int64_t (*counter)(), Read 
         state.ResumeTiming();
         for (Point str : strings) read(str, strings);
     }
+    report_allocations(state, allocations_before);
     state.counters["nodes"] = {static_cast<double>(counter() - nodes_before), benchmark::Counter::kIsRate};
 }
 
