@@ -15,13 +15,12 @@
 namespace zorvik {
 namespace {
 
-constexpr int LARGEST_SPACE = 6;
+constexpr int LARGEST_SPACE = 7;
 constexpr int SIZE = 19;
 
 using Shape = std::set<Point>;
 
-/// All connected shapes of up to LARGEST_SPACE points that touch the top row and the left column,
-/// and one larger.
+/// All connected shapes of up to LARGEST_SPACE points that touch the top row and the left column.
 std::set<Shape> all_shapes() {
     std::set<Shape> shapes{{point_at(0, 0)}};
     for (int size = 1; size < LARGEST_SPACE; ++size) {
@@ -38,9 +37,6 @@ std::set<Shape> all_shapes() {
             }
         }
     }
-    // In the corner this one lives only by a seki, after an attachment beneath the placement.
-    shapes.insert({point_at(0, 0), point_at(0, 1), point_at(0, 2), point_at(1, 0), point_at(1, 1),
-                   point_at(1, 2), point_at(2, 1)});
     return shapes;
 }
 
