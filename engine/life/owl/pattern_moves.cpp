@@ -111,10 +111,11 @@ struct OwlPatternList::storage {
 
     void enter(int index) { heap.push_back({rank_of(fits[index], *database), index}); }
 
-    void push(int index, int value) {
+    /// Puts another fit in the place of the best one. It stays there until it has been checked, even if it
+    /// ranks below others.
+    void replace_top(int index, int value) {
         fits[index].value = value;
-        enter(index);
-        std::push_heap(heap.begin(), heap.end());
+        heap.front() = {rank_of(fits[index], *database), index};
     }
 
     /// Lets an entry down to its place in the heap. Which child is better cannot be guessed, so it is
@@ -193,16 +194,23 @@ int OwlPatternList::storage::combination_value(int first, const owl_data& owl) c
     return std::min(static_cast<int>(worth.share * sum), worth.limit);
 }
 
-/// Checks a fit that has just left the heap; true when its move is to be played. A combination goes back in
-/// until every one of its patterns has been checked, each time with the value of those that still stand.
+/// Checks the best fit; true when its move is to be played, and then the fit has left the heap. The patterns
+/// of a combination are checked one after the other, ahead of every fit of the same value. One that fails
+/// lowers the value of those that still stand, which then have to wait for their turn.
 bool OwlPatternList::storage::survives_check(int index, const owl_data& owl) {
     pattern_fit& fit = fits[index];
     if (!fit.match.pattern || owl_pattern_usable(fit.match)) {
-        if (fit.next == END_OF_CHAIN) return true;
-        push(fit.next, fit.value);
+        if (fit.next == END_OF_CHAIN) {
+            pop();
+            return true;
+        }
+        replace_top(fit.next, fit.value);
     } else if (fit.first != END_OF_CHAIN) {
         fit.match.pattern = nullptr;
-        push(fit.next != END_OF_CHAIN ? fit.next : index, combination_value(fit.first, owl));
+        replace_top(fit.next != END_OF_CHAIN ? fit.next : index, combination_value(fit.first, owl));
+        sink(0);
+    } else {
+        pop();
     }
     return false;
 }
@@ -287,9 +295,12 @@ const owl_move* OwlPatternList::next_move() {
     const UntracedScope untraced;
     current_owl_data = &owl_;
     while (!moves_.full() && !fits_.heap.empty() && fits_.fits[fits_.heap.front().index].value > 0) {
-        const int best = fits_.pop();
+        const int best = fits_.heap.front().index;
         const pattern_fit& fit = fits_.fits[best];
-        if (std::ranges::find(moves_, fit.move, &owl_move::pos) != moves_.end()) continue;
+        if (std::ranges::find(moves_, fit.move, &owl_move::pos) != moves_.end()) {
+            fits_.pop();
+            continue;
+        }
         if (!fits_.survives_check(best, owl_)) continue;
         moves_.push_back(fits_.describe(fit, owl_));
         return &moves_.back();
