@@ -216,13 +216,15 @@ bool fill_liberties(PointList& liberties, owl_data& owl) {
 /// Whether the goal lives once it has captured `str`; nothing if it cannot get at all the liberties.
 std::optional<bool> lives_after_capturing(Point str, owl_data& owl) {
     PointList liberties = findlib(str);
+    const Point start = liberties.empty() ? NO_MOVE : liberties[0];
     const TriedSequence filling;
     if (!fill_liberties(liberties, owl)) return std::nullopt;
 
+    // The reading starts from the first liberty, even if that could only be filled later.
     const DeeperReading deeper(level >= DEEP_SUBSTANTIAL_LEVEL ? filling.length() : 0);
     owl_escape_value_map(owl);
     owl_compute_boundary(owl);
-    return owl_attack_search(liberties[0], owl).result == FAILS;
+    return owl_attack_search(start, owl).result == FAILS;
 }
 
 }  // namespace
