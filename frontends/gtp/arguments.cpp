@@ -47,9 +47,9 @@ colored_move GtpArguments::move_or_pass(std::string_view complaint) {
     return {required(gtp_parse_vertex_or_pass(rest_), complaint), color};
 }
 
-PointMarks GtpArguments::area() {
+PointMarks GtpArguments::area(int most) {
     PointMarks marks{};
-    while (*this && !at_end()) marks[vertex()] = 1;
+    for (int points = 0; points < most && *this && !at_end(); ++points) marks[vertex()] = 1;
     return marks;
 }
 

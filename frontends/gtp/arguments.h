@@ -6,6 +6,7 @@
 //     if (!arguments) return arguments.refusal();
 #pragma once
 
+#include <climits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -51,8 +52,8 @@ public:
     colored_move move(std::string_view complaint = INVALID_MOVE);
     colored_move move_or_pass(std::string_view complaint = INVALID_MOVE);
 
-    /// All the remaining arguments, which must be points.
-    PointMarks area();
+    /// All the remaining arguments, which must be points. After `most` points the rest is ignored.
+    PointMarks area(int most = INT_MAX);
 
     /// The next word, or an empty one.
     std::string_view optional_word();

@@ -40,6 +40,10 @@ TEST_F(Gtp, ReportsTacticalReading) {
         {"does_attack D3 C3", "= 1"},
         {"disconnect C3 E3", "= 1 D3"},
     });
+
+    std::string whole_board;  // A goal has no more points than the board; what follows them is not read.
+    for (int k = 0; k < MAX_POINTS; k++) whole_board += " A1";
+    EXPECT_EQ(ask("block_off C3" + whole_board + " x"), ask("block_off C3 A1"));
 }
 
 TEST_F(Gtp, ReportsLifeAndDeath) {

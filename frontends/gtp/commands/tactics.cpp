@@ -51,7 +51,7 @@ gtp_reply read_connection(GtpArguments& arguments, auto read) {
 
 gtp_reply read_area(GtpArguments& arguments, auto read) {
     const Point str = arguments.vertex();
-    const PointMarks goal = arguments.area();
+    const PointMarks goal = arguments.area(MAX_POINTS);
     arguments.require(IS_STONE(board[str]), NOT_A_STONE);
     return read_for_move(arguments, read, str, goal);
 }
