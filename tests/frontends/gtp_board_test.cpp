@@ -34,6 +34,7 @@ TEST_F(Gtp, ListsItsCommands) {
     expect_exchanges({
         {"help", list},
         {"known_command gg-undo", "= true"},
+        {"known_command limit_search", "= true"},
         {"known_command ATTACK", "= false"},
         {"known_command", "= false"},
     });
@@ -68,6 +69,26 @@ TEST_F(Gtp, RefusesBadArguments) {
         {"final_status_list foo", "? invalid status"},
         {"initial_influence w territory", "? unknown influence data"},
         {"report_uncertainty of", "? invalid argument"},
+        {"set_random_seed x", "? invalid seed"},
+        {"level x", "? level not an integer"},
+        {"orientation x", "? orientation not an integer"},
+        {"place_free_handicap x", "? handicap not an integer"},
+        {"final_status_list", "? missing status"},
+        {"limit_search x", "? invalid value for search limit"},
+        {"set_search_limit x", "? invalid coordinate"},
+        {"list_stones x", "? invalid color"},
+        {"genmove purple", "? invalid color"},
+        {"test_eyeshape x", "? invalid coordinate"},
+        {"worm_data x", "? invalid color or coordinate"},
+        {"eye_data b pass", "? invalid color or coordinate"},
+        {"dragon_stones x", "? invalid coordinate"},
+        {"dragon_stones A1", "? dragon_stones called on an empty vertex"},
+        {"dragon_status A1", "? vertex must not be empty"},
+        {"is_surrounded A1", "? dragon vertex must be nonempty"},
+        {"surround_map A1 x", "? dragon vertex must not be empty"},
+        {"owl_does_attack A1 A2", "? dragon vertex must not be empty"},
+        {"analyze_semeai_after_move b pass A1 A2", "? invalid color or coordinate"},
+        {"analyze_semeai_after_move b A1 A2 A3", "? dragon vertex must not be empty"},
     });
 }
 
@@ -138,6 +159,9 @@ TEST_F(Gtp, ProtectsTheGameFromTriedMoves) {
         {"owl_attack C3", "? owl_attack cannot be called when stackp > 0"},
         {"reg_genmove b", "? genmove cannot be called when stackp > 0"},
         {"dragon_data", "? dragon data unavailable when stackp > 0"},
+        {"eye_data b A1", "? eye data unavailable when stackp > 0"},
+        {"half_eye_data A1", "? half eye data unavailable when stackp > 0"},
+        {"kgs-genmove_cleanup b", "? kgs-genmove_cleanup cannot be called when stackp > 0"},
         {"undo", "? cannot undo"},
         {"countlib C3", "= 3"},
     });
