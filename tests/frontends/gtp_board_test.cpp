@@ -108,6 +108,7 @@ TEST_F(Gtp, PlaysAKoAndTakesItBack) {
         {"popgo"},
         {"white passed"},
         {"move_history", "= white PASS\nblack C2\nwhite B2"},
+        {"gg-undo 0"},
         {"gg-undo 2"},
         {"last_move", "= white B2"},
         {"color B2", "= white"},
@@ -185,6 +186,7 @@ TEST_F(Gtp, PrintsAPositionThatLoadsAgain) {
     set_up_board(R"(. X O .
                     X O . O
                     . X O .)");
+    EXPECT_EQ(ask("printsgf -"), ask("printsgf"));
     expect_exchanges({
         {"komi 6.5"},
         {"play b C2"},

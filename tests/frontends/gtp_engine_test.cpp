@@ -82,6 +82,8 @@ TEST_F(Gtp, ReportsLifeAndDeath) {
         {"clear_board"},
         {"dragon_status"},
         {"dragon_data"},
+        {"worm_stones black"},
+        {"dragon_stones black"},
     });
 }
 
@@ -127,10 +129,12 @@ TEST_F(Gtp, GeneratesAndExplainsMoves) {
         {"restricted_genmove b D4 C3", "= D4"},
         {"move_influence b pass black_influence", "? invalid move"},
         {"move_influence b D4 influence_regions", MatchesRegex("= (([ -][0-4] ){9}\n){8}([ -][0-4] ){9}")},
+        {"get_random_seed", "= 1"},
         {"set_random_seed 0"},
         {"genmove b", "= " + move},
         {"last_move", "= black " + move},
     });
+    EXPECT_EQ(ask("initial_influence w territory_value_extra"), ask("initial_influence w territory_value"));
 }
 
 TEST_F(Gtp, FitsTheLevelToTheClock) {
@@ -158,6 +162,8 @@ TEST_F(Gtp, FitsTheLevelToTheClock) {
     EXPECT_EQ(gtp_level_offset, -7) << "The offset builds up, but only as far as the lowest level.";
     ask("genmove b");
     EXPECT_EQ(level, 7);
+    ask("level 5");
+    EXPECT_EQ(gtp_level_offset, 0);
 }
 
 }  // namespace
