@@ -97,6 +97,9 @@ TEST_F(Gtp, CountsAFinishedGame) {
                     . . X O . . .)");
     expect_exchanges({
         {"final_score", "= W+7.0"},
+        {"reset_trymove_counter"},
+        {"final_score", "= W+7.0"},
+        {"get_trymove_counter", "= 0"},  // The game was not played out again.
         {"final_status G2", "= dead"},
         {"final_status_list dead", "= G2"},
         {"final_status_list black_territory", "= A7 B7 A6 B6 A5 B5 A3 B3 A2 B2 A1 B1"},
