@@ -2,7 +2,9 @@
 
 // The little arithmetic that the valuations share.
 
+#include <cstdint>
 #include <iterator>
+#include <limits>
 #include <span>
 #include <utility>
 
@@ -35,6 +37,27 @@ constexpr float table_interpolate(const interpolation_table& table, float x) {
     const float fraction = position - static_cast<float>(k);
     return (1.0F - fraction) * table.values[k] + fraction * table.values[k + 1];
 }
+
+/// The remainders by a divisor that is fixed for a while. A divider takes longer than a lookup that hits the
+/// cache, so the remainder is found by two multiplications with a fixed-point reciprocal; it is exact for
+/// every word and every divisor.
+class FixedRemainder {
+public:
+    constexpr explicit FixedRemainder(std::uint32_t divisor = 1)
+        : divisor_(divisor), reciprocal_(std::numeric_limits<std::uint64_t>::max() / divisor + 1) {}
+
+    constexpr std::uint32_t divisor() const { return divisor_; }
+
+    /// `word % divisor()`.
+    constexpr std::uint32_t of(std::uint32_t word) const {
+        const std::uint64_t fraction = reciprocal_ * word;
+        return static_cast<std::uint32_t>((static_cast<unsigned __int128>(fraction) * divisor_) >> 64);
+    }
+
+private:
+    std::uint32_t divisor_;
+    std::uint64_t reciprocal_;  ///< 2^64 / divisor, rounded up, modulo 2^64.
+};
 
 /// Sorts in place; `belongs_after(a, b)` tells whether `a` must follow `b`. Unlike the library's sort it
 /// leaves equal elements in the same order on every platform, and so the engine plays the same moves.

@@ -6,6 +6,7 @@
 #include <limits>
 #include <utility>
 
+#include "engine/board/numeric.h"
 #include "engine/board/statistics.h"
 #include "port/memory.h"
 #include "port/streams.h"
@@ -40,7 +41,7 @@ struct tt_bucket {
 static_assert(sizeof(tt_bucket) == 24);
 
 struct {
-    std::uint32_t num_buckets = 0;
+    FixedRemainder num_buckets;
     TableMemory buckets;
     bool is_clean = true;
 } transposition_table;
@@ -65,7 +66,7 @@ hash_value tt_key(const tt_question& question) {
 
 tt_bucket& bucket_of(hash_value key) {
     return static_cast<tt_bucket*>(
-        transposition_table.buckets.get())[key.word(0) % transposition_table.num_buckets];
+        transposition_table.buckets.get())[transposition_table.num_buckets.of(key.word(0))];
 }
 
 bool is_stored_depth(int remaining_depth) {
@@ -97,8 +98,9 @@ void tt_init(double bytes) {
     constexpr double MAX_BUCKETS = std::numeric_limits<std::uint32_t>::max();
     const double wanted = bytes / sizeof(tt_bucket);
     auto& [num_buckets, buckets, is_clean] = transposition_table;
-    num_buckets = wanted >= 1.0 ? static_cast<std::uint32_t>(std::min(wanted, MAX_BUCKETS)) : 1;
-    buckets = allocate_table(num_buckets * sizeof(tt_bucket));
+    num_buckets =
+        FixedRemainder(wanted >= 1.0 ? static_cast<std::uint32_t>(std::min(wanted, MAX_BUCKETS)) : 1);
+    buckets = allocate_table(num_buckets.divisor() * sizeof(tt_bucket));
     is_clean = true;
     if (buckets == nullptr) {
         stream_fputs("Couldn't allocate memory for transposition table. \n", stdout);
@@ -108,7 +110,8 @@ void tt_init(double bytes) {
 
 void tt_clear() {
     auto& [num_buckets, buckets, is_clean] = transposition_table;
-    if (!std::exchange(is_clean, true)) std::memset(buckets.get(), 0, num_buckets * sizeof(tt_bucket));
+    if (!std::exchange(is_clean, true))
+        std::memset(buckets.get(), 0, num_buckets.divisor() * sizeof(tt_bucket));
 }
 
 void tt_prefetch(const tt_question& question) {

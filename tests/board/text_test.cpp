@@ -92,5 +92,24 @@ TEST(Numbers, SymmetriesHaveInversesAndCurvesLevelOff) {
     }
 }
 
+TEST(Numbers, AFixedRemainderIsTheRemainderForEveryWordAndDivisor) {
+    // The sizes of a table of transpositions run from one bucket to the most that a word can name; the worst
+    // words for a reciprocal are those next to multiples of the divisor and the largest.
+    constexpr std::uint32_t LARGEST = UINT32_MAX;
+    for (const std::uint32_t divisor :
+         {1U, 2U, 3U, 7U, 1U << 16, 349525U, 699050U, (1U << 31) + 1, LARGEST - 1, LARGEST}) {
+        const FixedRemainder remainder(divisor);
+        std::uint32_t word = 2654435761U;
+        for (int k = 0; k < 10000; ++k, word = word * 1664525U + 1013904223U)
+            EXPECT_EQ(remainder.of(word), word % divisor);
+        for (const std::uint32_t multiple : {divisor, LARGEST / divisor * divisor}) {
+            for (const std::uint32_t near : {multiple - 1, multiple, multiple + 1})
+                EXPECT_EQ(remainder.of(near), near % divisor) << divisor << " " << near;
+        }
+        EXPECT_EQ(remainder.of(0), 0U);
+        EXPECT_EQ(remainder.of(LARGEST), LARGEST % divisor) << divisor;
+    }
+}
+
 }  // namespace
 }  // namespace zorvik
