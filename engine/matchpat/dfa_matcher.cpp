@@ -91,36 +91,49 @@ void dfa_check_pattern(const pattern_scan& scan, const pattern_match& match) {
     scan.conclude(match, listed_points_fit(scan, match));
 }
 
-/// The lists of patterns that each of the eight walks from an anchor has met.
+/// A list of patterns that a walk has met, and the transformation of that walk.
+struct walk_finding {
+    std::uint16_t first_match;
+    std::uint16_t transformation;
+};
+
+/// What the eight walks from an anchor have met, in the order of their steps. Each walk meets no more than
+/// its share of `DFA_MAX_MATCHED`, and a finding is written before it is known to count.
 struct walk_findings {
-    std::array<std::array<std::uint16_t, MAX_MATCHES_ON_A_WALK + 1>, TRANSFORMATION_COUNT> lists;
-    std::array<int, TRANSFORMATION_COUNT> counts = {};
+    std::array<walk_finding, DFA_MAX_MATCHED + 1> found;
+    int count = 0;
 };
 
 /// The walks go in step and without a branch, so that none waits for the memory or a wrong guess of another.
-/// Each ends as soon as no pattern is left that could reach a goal `distance` steps away.
+/// They share one list, so that their states and the length of the list can stay in registers. Each ends as
+/// soon as no pattern is left that could reach a goal `distance` steps away.
 walk_findings dfa_walk(const dfa_state* states, const cell_value* anchor_cell, unsigned distance) {
-    walk_findings found;
+    walk_findings findings;
     std::array<unsigned, TRANSFORMATION_COUNT> walks;
     walks.fill(DFA_START);
+    int count = 0;
     for (const auto& steps : dfa_spiral) {
         unsigned going_on = DFA_END;
         for (int t = 0; t < TRANSFORMATION_COUNT; t++) {
             const dfa_state& state = states[walks[t]];
-            found.lists[t][found.counts[t]] = state.first_match;
-            found.counts[t] += state.first_match != 0;
-            walks[t] = state.next[anchor_cell[steps[t]]] * (state.reach >= distance);
+            findings.found[count] = {state.first_match, static_cast<std::uint16_t>(t)};
+            count += state.first_match != 0;
+            walks[t] = state.reach >= distance ? state.next[anchor_cell[steps[t]]] : DFA_END;
             going_on |= walks[t];
         }
         if (going_on == DFA_END) break;
     }
-    return found;
+    findings.count = count;
+    return findings;
 }
 
-void check_findings(const pattern_scan& scan, Point anchor, const walk_findings& found) {
+/// The patterns go to the callback a transformation at a time, each walk's in the order in which it met them.
+void check_findings(const pattern_scan& scan, Point anchor, const walk_findings& findings) {
     const std::span<const std::int16_t> matches = scan.database.dfa->matches;
+    const std::span<const walk_finding> found = std::span(findings.found).first(findings.count);
     for (int t = 0; t < TRANSFORMATION_COUNT; t++) {
-        for (const int first : std::span(found.lists[t]).first(found.counts[t])) {
+        for (const auto& [first, transformation] : found) {
+            if (transformation != t) continue;
             for (int k = first; matches[k] != END_OF_MATCHES; k++)
                 dfa_check_pattern(scan, {anchor, scan.color, &scan.database.patterns[matches[k]], t});
         }
