@@ -101,6 +101,9 @@ TEST_F(Terminal, AnswersCommands) {
          "\nSuccessfull attack of D4 at "},
         {"force e5;defend e5", "\nThere is no need to defend E5\n"},
         {"resign", "Zorvik wins by resignation.\nResult: W+Resign\n"},
+        // Only the engine's resignation can be declined; after any other end the game is over.
+        {"force pass;force pass\ncontinue\ninfo", " or  \"game\" to play again\n" + FAREWELL},
+        {"resign\nexit\nquit", "to play again\nYou may optionally save the game"},
     };
     for (const auto& [line, answer] : cases) EXPECT_THAT(session(line + "\n"), HasSubstr(answer)) << line;
 }
