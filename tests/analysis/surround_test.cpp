@@ -26,8 +26,12 @@ TEST(Surround, JudgesTheEnclosureOfTheFirstWhiteStone) {
         {"no enemy", "", "K10", NOT_SURROUNDED},
         {"four sides", "K13 K7 G10 N10", "K10", SURROUNDED},
         {"wide gaps", "K14 K6 F10 O10", "K10", WEAKLY_SURROUNDED},
+        {"gaps of 26", "K15 K5 J10 L10", "K10", SURROUNDED},
+        {"gaps of 29", "K15 K5 H10 M10", "K10", WEAKLY_SURROUNDED},
+        {"a gap of 61", "K16 K4 F10 P10", "K10", NOT_SURROUNDED},
         {"open to the north", "K7 G9 N9", "K10", NOT_SURROUNDED},
         {"the edge closes the ring", "G3 K5 N3", "K3", SURROUNDED},
+        {"no gap along the first line", "F1 K4 O1", "K1", SURROUNDED},
         {"a jump to a friend outside", "H11 M11 H8 M8", "K10 K12", NOT_SURROUNDED},
     };
     for (const auto& c : cases) {
