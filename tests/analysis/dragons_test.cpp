@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/analysis/colored_board.h"
 #include "engine/analysis/dragons/health.h"
 #include "engine/analysis/dragons/safe_stones.h"
@@ -39,6 +41,10 @@ TEST(Dragons, JoinWhatCannotBeCut) {
     for (const auto& [name, diagram, other, joined] : links) {
         analyse(diagram, STAGE_DRAGONS_NO_OWL);
         EXPECT_EQ(is_same_dragon(at("C3"), at(other)), joined) << name;
+        if (!joined) continue;
+        // Between worms of one size, the origin is the first stone in board order.
+        const Point first = *std::ranges::find(board_points(), WHITE, [](Point pos) { return board[pos]; });
+        EXPECT_EQ(dragon[at("C3")].origin, first) << name;
     }
 }
 
