@@ -5,10 +5,13 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/board/scoped_value.h"
 #include "engine/life/owl/eye_scores.h"
 #include "engine/life/owl/goal.h"
 #include "engine/life/owl/predicates.h"
 #include "engine/life/owl/surroundings.h"
+#include "engine/life/semeai/contact.h"
+#include "engine/reading/depths.h"
 #include "engine/records/dragon_data.h"
 #include "tests/life/owl_support.h"
 
@@ -91,6 +94,35 @@ TEST(Semeai, CountsASquareEyeAsFiveLiberties) {
     }
 }
 
+TEST(Semeai, ReadsTheStringsAloneByTheirLiberties) {
+    const struct {
+        group black, white;
+        int shared;
+    } races[] = {{{2, false}, {1, false}, 0},
+                 {{1, false}, {2, false}, 0},
+                 {{0, false}, {0, false}, 2},
+                 {{1, false}, {1, false}, 1}};
+    for (const auto& race : races) {
+        SCOPED_TRACE(testing::Message() << "outside " << race.black.outside << ":" << race.white.outside
+                                        << ", shared " << race.shared);
+        set_up_race(race.black, race.white, race.shared);
+        examine_afresh();
+        const semeai_result result = owl_analyze_semeai(BLACK_GROUP, WHITE_GROUP, SEMEAI_TACTICAL);
+        EXPECT_EQ(outcome_of(result), by_counting(race.black, race.white, race.shared));
+        EXPECT_TRUE(result.certain);
+    }
+}
+
+TEST(Semeai, ALongRaceCutShortIsUncertain) {
+    set_up_race({4, false}, {4, false}, 2);
+    examine_afresh();
+    EXPECT_TRUE(owl_analyze_semeai(BLACK_GROUP, WHITE_GROUP).certain);
+
+    examine_afresh();
+    const ScopedValue few_nodes(semeai_node_limit, 3);
+    EXPECT_FALSE(owl_analyze_semeai(BLACK_GROUP, WHITE_GROUP).certain);
+}
+
 TEST(Semeai, ReadsOnFromAGivenMove) {
     set_up_race({2, false}, {2, false}, 0);
     examine_afresh();
@@ -123,6 +155,25 @@ TEST(Semeai, CountingOneSidesEyesLeavesTheOthersForItsPatterns) {
     owl_eye_and_lunch_scores(white, OWL_ATTACKER, {&black});
     current_owl_data = &black;
     EXPECT_EQ(owl_max_eyes_at(at("H1")), 1);
+}
+
+TEST(Semeai, PairsAreInContactOnlyByAStoneOrALiberty) {
+    const struct {
+        const char* diagram;
+        bool in_contact;
+    } cases[] = {{". X . . O\n. X . . O\n. X . . O\n. X . . O\n. X . . O", false},
+                 {". X . O .\n. X . O .\n. X . O .\n. X . O .\n. X . O .", true},
+                 {". X O . .\n. X O . .\n. X O . .\n. X O . .\n. X O . .", true}};
+    for (const auto& [diagram, in_contact] : cases) {
+        SCOPED_TRACE(diagram);
+        set_up_board(diagram);
+        examine_afresh();
+        const Point black = dragon[at("B1")].origin;
+        const Point white =
+            dragon[*std::ranges::find(board_points(), WHITE, [](Point pos) { return board[pos]; })].origin;
+        EXPECT_EQ(semeai_pair_in_contact(black, white), in_contact);
+        EXPECT_EQ(semeai_pair_in_contact(white, black), in_contact);
+    }
 }
 
 TEST(Semeai, RevisesTheStatusesOfTheDragons) {
