@@ -92,6 +92,10 @@ TEST(Combinations, AMoveThatInvitesOneIsUnsafe) {
     EXPECT_FALSE(is_safe(self_damage, 0));
     EXPECT_NE(repair, NO_MOVE);
     EXPECT_TRUE(is_safe(self_damage, 50));
+
+    const ScopedValue shallow(aa_depth, 1);
+    EXPECT_EQ(combination_risk_of_move(WHITE, self_damage, &repair, nullptr), 0);
+    EXPECT_EQ(repair, NO_MOVE);
 }
 
 }  // namespace
