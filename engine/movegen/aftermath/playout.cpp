@@ -47,7 +47,10 @@ struct starting_position {
 Point reduced_genmove(Color color) {
     engine_reset();
     examine_position(STAGE_FULL);
-    collect_move_reasons(color);
+    {
+        const QuieterScope quieter;
+        collect_move_reasons(color);
+    }
     combination_attack_search(color);
     const std::optional<valued_move> choice =
         review_move_reasons(color, 0.0F, pessimistic_score(color), nullptr,
