@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/board/scoped_value.h"
+#include "engine/reading/connections/classic_moves.h"
 #include "engine/reading/connections/distances.h"
 #include "engine/reading/connections/search.h"
 #include "tests/support/diagram.h"
@@ -125,6 +126,21 @@ TEST(Connections, QuickDisconnectHasItsOwnBudget) {
     connection_query_nodes = connection_node_limit;
     EXPECT_EQ(quick_disconnect(at("C3"), at("C5")), FAILS);
     EXPECT_EQ(depth_offset, 0);
+}
+
+TEST(ClassicConnections, TakingACommonNeighbourIntoASnapbackIsNoConnection) {
+    // White C2 takes the stone between B1 and D1. With C3 black it is taken back at C1 at once.
+    const char* const edge = R"(
+        . . . . . .
+        . . . . . .
+        . X . X . .
+        . O X O . .)";
+    for (const auto& [c3, connection] : {std::pair{"C3", ""}, std::pair{"", "C2"}}) {
+        SCOPED_TRACE(*c3 ? "snapback" : "capture");
+        set_up_board(edge, 9);
+        place_stones(BLACK, c3);
+        EXPECT_EQ(quiescence_connect(at("B1"), at("D1")), *connection ? at(connection) : NO_MOVE);
+    }
 }
 
 connection_data distances_from(const char* vertex) {
