@@ -70,7 +70,11 @@ std::string joseki_text(std::vector<joseki_proposal> proposals) {
     std::string text;
     for (const auto& [family, lines] : families) {
         int number = FIRST_LINE_NUMBER;
-        for (const std::string& moves : lines) text += family + std::to_string(number++) + ":" + moves + "\n";
+        for (const std::string& moves : lines) {
+            text += family;
+            text += std::to_string(number++);
+            text.append(":").append(moves).append("\n");
+        }
     }
     return text;
 }

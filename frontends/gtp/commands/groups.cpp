@@ -49,7 +49,7 @@ std::string dragon_report(Point pos) {
 }
 
 std::string dragon_status_text(Point pos) {
-    const std::string name = status_name(dragon[pos].status);
+    std::string name = status_name(dragon[pos].status);
     if (dragon[pos].status != CRITICAL) return name;
     const dragon_details& details = dragon2_of(pos);
     return name + " " + gtp_vertex(details.owl_attack_point) + " " + gtp_vertex(details.owl_defense_point);
