@@ -127,18 +127,24 @@ walk_findings dfa_walk(const dfa_state* states, const cell_value* anchor_cell, u
     return findings;
 }
 
-/// The patterns go to the callback a transformation at a time, each walk's in the order in which it met them.
-/// The findings are sorted so by counting, since a pass over all of them for each walk would cost more.
-void check_findings(const pattern_scan& scan, Point anchor, const walk_findings& findings) {
+/// The findings a walk at a time, each walk's in the order in which it met them. They are sorted by counting,
+/// since a pass over all of them for each walk would cost more.
+walk_findings in_walk_order(const walk_findings& findings) {
     const std::span<const walk_finding> found = std::span(findings.found).first(findings.count);
     std::array<int, TRANSFORMATION_COUNT + 1> places = {};
     for (const walk_finding& finding : found) ++places[finding.transformation + 1];
     for (int t = 0; t < TRANSFORMATION_COUNT; t++) places[t + 1] += places[t];
-    std::array<walk_finding, DFA_MAX_MATCHED> in_order;
-    for (const walk_finding& finding : found) in_order[places[finding.transformation]++] = finding;
+    walk_findings sorted;
+    sorted.count = findings.count;
+    for (const walk_finding& finding : found) sorted.found[places[finding.transformation]++] = finding;
+    return sorted;
+}
 
+/// The patterns go to the callback a transformation at a time, each walk's in the order in which it met them.
+void check_findings(const pattern_scan& scan, Point anchor, const walk_findings& findings) {
+    const walk_findings sorted = in_walk_order(findings);
     const std::span<const std::int16_t> matches = scan.database.dfa->matches;
-    for (const auto& [first, t] : std::span(in_order).first(found.size())) {
+    for (const auto& [first, t] : std::span(sorted.found).first(sorted.count)) {
         for (int k = first; matches[k] != END_OF_MATCHES; k++)
             dfa_check_pattern(scan, {anchor, scan.color, &scan.database.patterns[matches[k]], t});
     }

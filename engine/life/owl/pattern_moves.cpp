@@ -131,12 +131,11 @@ struct OwlPatternList::storage {
         heap[place] = entry;
     }
 
-    int pop() {
-        const int best = heap.front().index;
+    /// Takes the best fit out of the heap.
+    void pop() {
         heap.front() = heap.back();
         heap.pop_back();
         if (!heap.empty()) sink(0);
-        return best;
     }
 
     void collect(const pattern_match& match);
