@@ -6,6 +6,7 @@
 
 #include "engine/analysis/influence.h"
 #include "engine/movegen/genmove.h"
+#include "engine/movegen/valuation/changed_stones.h"
 #include "engine/movegen/valuation/discard_rules.h"
 #include "engine/movegen/valuation/invasion.h"
 #include "engine/movegen/valuation/reports.h"
@@ -187,6 +188,36 @@ TEST_F(Valuation, TheInfluenceOfAMoveIsThatOfItsOwnColourAndPosition) {
     EXPECT_TRUE(compute_move_influence(at("H3"), WHITE));
     EXPECT_FALSE(compute_move_influence(move, WHITE));
     EXPECT_FALSE(compute_move_influence(PASS_MOVE, WHITE));
+}
+
+/// Black's dragon is three worms. Saving it without the worm at F3 gains the other two, counted once.
+TEST(ChangedDragons, CountWhatChangesHandsOnce) {
+    analyze_diagram(R"(. . O O . . O . .
+                       . . . . . . . . .
+                       . . . . . . . . .
+                       . . . . X X . . .
+                       . . . X . . X X X
+                       . . . . . . X . O)",
+                    9);
+    const Point group = at("D2");
+    const Point lost = at("F3");
+    ASSERT_TRUE(is_same_dragon(group, lost));
+    ASSERT_FALSE(is_same_worm(group, lost));
+
+    const auto changed_size = [](const char* vertex, Color color, influence_sources& sources) {
+        return mark_changed_dragon(at(vertex), color, *candidate_moves[at(vertex)].reasons.front(), sources);
+    };
+    add_loss_move(at("E5"), group, lost);
+    influence_sources saved{};
+    EXPECT_FLOAT_EQ(changed_size("E5", BLACK, saved),
+                    dragon[group].effective_size - worm[lost].effective_size);
+    EXPECT_EQ(saved.safe[lost], 0);
+    EXPECT_NE(saved.safe[group], 0);
+
+    add_owl_attack_move(at("F5"), group, NO_MOVE, WIN);
+    influence_sources killed{};
+    EXPECT_EQ(changed_size("F5", WHITE, killed), dragon[group].effective_size);
+    EXPECT_EQ(killed.safe[group], 0);
 }
 
 TEST(Threats, AnAtariIsWorthItsPreyUnlessTheAnswerWinsTheStone) {

@@ -44,19 +44,27 @@ float mark_changed_dragon(Point pos, Color color, const move_reason& reason, inf
     const bool defends = OWL_DEFENSES.contains(reason.type) || reason.type == REASON_OWL_DEFEND_LOSS;
     if (reason.type != REASON_SEMEAI_WIN) CHECK_AT(defends == (board[affected] == color), affected);
 
-    float size = 0;
-    if (reason.type != REASON_OWL_ATTACK_GAIN) {
-        for (Point ww : worms_of_dragon(affected)) {
-            if (board[ww] == color && !worm_shares_life(pos, color, ww, reason.type)) continue;
-            mark_string_status(ww, sources, board[ww] == color ? stone_fate::SAVED : stone_fate::CAPTURED);
-            size += worm[ww].effective_size;
+    if (reason.type == REASON_OWL_ATTACK_GAIN) {
+        mark_string_status(lost_worm, sources, stone_fate::CAPTURED);
+        return worm[lost_worm].effective_size;
+    }
+
+    float saved_size = 0;
+    for (Point ww : worms_of_dragon(affected)) {
+        if (board[ww] != color) {
+            mark_string_status(ww, sources, stone_fate::CAPTURED);
+        } else if (worm_shares_life(pos, color, ww, reason.type)) {
+            mark_string_status(ww, sources, stone_fate::SAVED);
+            saved_size += worm[ww].effective_size;
         }
     }
-    if (lost_worm == NO_MOVE) return size;
+    if (board[affected] != color) return dragon[affected].effective_size;
+    if (lost_worm == NO_MOVE) return saved_size;
 
+    // A dragon that lives without one of its worms gains the rest of itself. The worms saved above are part
+    // of that rest, and are not counted a second time.
     mark_string_status(lost_worm, sources, stone_fate::CAPTURED);
-    const float lost_size = worm[lost_worm].effective_size;
-    return defends ? dragon[affected].effective_size - lost_size : lost_size;
+    return dragon[affected].effective_size - worm[lost_worm].effective_size;
 }
 
 }  // namespace zorvik
