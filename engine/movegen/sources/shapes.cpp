@@ -197,7 +197,8 @@ void apply_scaled_joseki(const proposal& fit) {
     const auto attribute = std::ranges::find(fit.attributes, ATTRIBUTE_SHAPE, &pattern_attribute::kind);
     const float shape = attribute != fit.attributes.end() ? attribute->value : 0.0F;
     const double base = less_urgent ? LESS_URGENT_JOSEKI_VALUE : MINOR_JOSEKI_VALUE;
-    auto value = static_cast<float>(base * board_size / MAX_BOARD * (1 + 0.01 * shape));
+    auto value = static_cast<float>(base * board_size * (1.0 / MAX_BOARD));
+    value = static_cast<float>(value * (1 + 0.01 * shape));
 
     if (fit.has_class(CLASS_FIXED_VALUE) && board_size >= SMALLEST_BOARD_FOR_FIXED_VALUES) {
         value = static_cast<float>(value * FIXED_VALUE_PREMIUM);
