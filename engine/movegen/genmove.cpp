@@ -152,6 +152,7 @@ void try_ordinary_moves(move_search& search) {
     end_stage("generate move reasons");
 
     if (!limit_search_flag) find_fuseki_moves(color);
+    CHECK(stackp == 0);
     break_mirror_go(color);
     search.use_thrashing_dragon = !scoring_active && !limit_search_flag &&
                                   revise_thrashing_dragon(color, pessimistic_score(color), LEAD_FOR_CAUTION);

@@ -25,6 +25,7 @@ struct surroundings {
     PointList outer_neighbors;
 };
 
+/// Nothing when the stone cannot be played, or cannot be captured after all: then no backfilling helps.
 std::optional<surroundings> survey(Point move, Color color) {
     const TriedMove tried(move, color, LABEL);
     Point refutation = NO_MOVE;

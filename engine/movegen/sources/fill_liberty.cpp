@@ -115,6 +115,7 @@ Point fill_directly(Point pos, Color color) {
         debug_print(DEBUG_FILLLIB, "Filllib: Safety confirmed.\n");
         return pos;
     }
+    // The defence is returned as the move to play, so it must be legal now: a ko may forbid it.
     if (is_playable(defense, color)) {
         debug_print(DEBUG_FILLLIB, "Filllib: Safety not confirmed, but %1m defends.\n", defense);
         return defense;
@@ -152,6 +153,7 @@ Point fill_after_back_capture(Point pos, Color color) {
     for (Point str : neighbors(pos)) {
         if (board[str] == OTHER_COLOR(color) && worm[str].attack_codes[0] != FAILS) prey.push_back(str);
     }
+    // Every answer is the move to play, the plain back-capture too, so none may be illegal.
     const auto found = [color](Point move) {
         if (!is_playable(move, color)) return false;
         debug_print(DEBUG_FILLLIB, "Filllib: Found at %1m.\n", move);
