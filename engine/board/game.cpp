@@ -64,9 +64,13 @@ void change_setup(Point pos, Color content) {
     adopt_board();
 }
 
-/// The liberty caches go by hash, and the same stones have the same hash on boards of all sizes.
+/// The liberty caches go by hash, and the same stones have the same hash on boards of all sizes: what they
+/// hold of one size is forgotten when another comes. On the same size a known hash is the same position.
 void start_on_new_board() {
+    static int size_of_cached_liberties = 0;
     lay_out_board();
+    if (board_size == size_of_cached_liberties) return;
+    size_of_cached_liberties = board_size;
     clear_approx_liberty_cache();
     clear_accuratelib_cache();
 }

@@ -53,12 +53,27 @@ TEST(Game, ASavedGameComesBackOnItsOwnBoard) {
     EXPECT_TRUE(take_back_moves(120));
 }
 
-TEST(Game, LibertiesAreNotRememberedFromAnotherBoardSize) {
+TEST(Game, LibertiesAreRememberedByPositionOnOneBoardSizeOnly) {
     const Point pos = point_at(4, 4);
     new_board(9);
     EXPECT_EQ(accuratelib(pos, BLACK, 4), 4);
     new_board(5);
     EXPECT_EQ(accuratelib(pos, BLACK, 4), 2);
+
+    // Three strings around * leave the count to a scan, which stops at the limit asked for. A count of at
+    // least three answers a later question for two, in a new game as well, as long as the stones are the
+    // same.
+    const auto set_up = [] {
+        set_up_board(R"(
+            . . . X . . .
+            . . X * X . .
+            . . . . . . .)",
+                     7);
+    };
+    set_up();
+    EXPECT_EQ(approx_liberties(marked('*'), BLACK, 3).size(), 3);
+    set_up();
+    EXPECT_EQ(approx_liberty_count(marked('*'), BLACK, 2), 3);
 }
 
 TEST(Game, ReadingStopsAtTheTopOfTheStack) {
