@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/board/move_stack.h"
 #include "engine/board/scoped_value.h"
 #include "engine/movegen/examine.h"
 #include "engine/records/playout.h"
@@ -115,6 +116,18 @@ TEST(Worms, FindsThreatsExceptInTheAftermath) {
     const ScopedValue aftermath(aftermath_playout_active, true);
     analyze(LOST_STONE);
     EXPECT_EQ(worm[at("C2")].defense_threat_codes[0], FAILS);
+}
+
+TEST(Worms, ATriedStoneOnACapturedWormKeepsItsRecord) {
+    analyze(R"(. . . . .
+               X X . . .
+               O O . . .)");
+    const TriedMove capture(at("C1"), BLACK, "test");
+    const TriedMove retake(at("B1"), BLACK, "test");
+    ASSERT_TRUE(capture && retake);
+    change_attack(at("A1"), at("E3"), WIN);
+    EXPECT_EQ(known_attack_code(at("E3"), at("A1")), WIN);
+    EXPECT_EQ(known_attack_code(at("E3"), at("B1")), FAILS);
 }
 
 }  // namespace

@@ -37,8 +37,9 @@ void propagate_worm(Point pos) {
 void propagate_worm_by_origin(Point str) {
     CHECK_AT(ON_BOARD1(str), str);
     CHECK_AT(IS_STONE(worm[str].color), str);
+    // A stone captured by a move on trial is no longer part of the worm, though its record still says so.
     for (Point pos : board_points())
-        if (pos != str && is_same_worm(pos, str)) worm[pos] = worm[str];
+        if (pos != str && board[pos] == board[str] && is_same_worm(pos, str)) worm[pos] = worm[str];
 }
 
 void change_attack(Point str, Point move, result_code code) {
