@@ -126,13 +126,15 @@ void try_counterattack(Point str, Point neighbor) {
     if (!can_be_defended(str) && does_defend(move, str)) change_defense(str, move, WIN);
 }
 
-void try_counterattacks(int direction) {
+void try_counterattacks() {
     for (Point pos : board_points()) {
-        const Point next = pos + direction;
-        if (!IS_STONE(board[pos]) || !IS_STONE(board[next]) || is_same_worm(pos, next)) continue;
-        if (!can_be_attacked(pos) || !can_be_attacked(next)) continue;
-        try_counterattack(pos, next);
-        try_counterattack(next, pos);
+        for (int direction : {SOUTH, EAST}) {
+            const Point next = pos + direction;
+            if (!IS_STONE(board[pos]) || !IS_STONE(board[next]) || is_same_worm(pos, next)) continue;
+            if (!can_be_attacked(pos) || !can_be_attacked(next)) continue;
+            try_counterattack(pos, next);
+            try_counterattack(next, pos);
+        }
     }
 }
 
@@ -177,8 +179,7 @@ void read_worm_tactics() {
 
 void find_shared_tactical_points() {
     try_best_points_on_all_worms();
-    try_counterattacks(SOUTH);
-    try_counterattacks(EAST);
+    try_counterattacks();
 }
 
 void find_worm_threat_moves() {
