@@ -113,7 +113,7 @@ void print_influence(const influence_data& q, const char* trace_name) {
         draw_regions(q, GRADES);
     }
     if (moyo_print_flags & PRINT_TERRITORY_VALUE) {
-        print_to_stderr("%oterritory %s\n", title);
+        print_to_stderr("%oterritory %s", title);
         print_table(q, q.territory_value, {5, 2, true});
     }
 }
