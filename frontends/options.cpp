@@ -432,12 +432,16 @@ int code_of(const option_row& row) {
     return row.letter ? row.letter : FIRST_LONG_CODE + static_cast<int>(&row - long_option_table);
 }
 
+/// Letters that are taken, one with its argument, and then refused: with the hint alone, not with the
+/// parser's complaint about an unknown letter.
+constexpr const char* RETIRED_LETTERS = "fgp:s";
+
 std::string short_options() {
     std::string letters = "-";  // Hand over the plain words too, in their order.
     for (const option_row& row : long_option_table) {
         if (row.letter) letters += row.letter + std::string(row.argument, ':');
     }
-    return letters;
+    return letters + RETIRED_LETTERS;
 }
 
 std::vector<option> long_options() {

@@ -74,6 +74,14 @@ TEST_F(Program, RefusesWrongOptions) {
     }
 }
 
+TEST_F(Program, RefusesTheLettersWithoutAnActionWithTheHintAlone) {
+    for (const char* arguments : {"-f", "-g", "-s", "-p x"}) {
+        const program_run run = run_program(arguments);
+        EXPECT_EQ(run.status, 1) << arguments;
+        EXPECT_EQ(run.err, HINT) << arguments;
+    }
+}
+
 TEST_F(Program, SetsUpTheGameFromItsOptions) {
     write_file("game.sgf", GAME);
     const struct {
