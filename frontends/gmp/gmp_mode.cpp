@@ -16,9 +16,11 @@ namespace zorvik {
 namespace {
 
 /// Full GMP leaves size and handicap to the peer; the command line decides only if the peer does not know.
+/// Simplified GMP offers them, so they must be ones that the protocol can state.
 void offer_game(gmp_session& session, const game_info& game, bool simplified) {
-    if (board_size < GMP_MIN_BOARD) exit_with_error("zorvik-gmp: Unsupported board size: %d.\n", board_size);
-    if (game.handicap > GMP_MAX_HANDICAP)
+    if (simplified && board_size < GMP_MIN_BOARD)
+        exit_with_error("zorvik-gmp: Unsupported board size: %d.\n", board_size);
+    if (simplified && game.handicap > GMP_MAX_HANDICAP)
         exit_with_error("zorvik-gmp: Unsupported handicap: %d.\n", game.handicap);
     trace("board size=%d\n", board_size);
     if (komi == 0.0F) komi = customary_komi(game.handicap);

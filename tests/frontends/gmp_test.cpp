@@ -209,6 +209,8 @@ TEST_F(GmpProgram, EndsWithAMessageWhenThereIsNoGame) {
         {"", "zorvik-gmp: Error \"System error.\" occurred.\n"},
         {"--mode sgmp --boardsize 1", "zorvik-gmp: Unsupported board size: 1.\n"},
         {"--mode sgmp huge.sgf", "zorvik-gmp: Unsupported handicap: 40.\n"},
+        {"--mode gmp --boardsize 1", "zorvik-gmp: Error \"System error.\" occurred.\n"},
+        {"--mode gmp huge.sgf", "zorvik-gmp: Error \"System error.\" occurred.\n"},
     };
     for (const auto& [arguments, message] : cases) {
         const program_run run = run_program(arguments);
