@@ -45,9 +45,13 @@ bool is_empty_point(sgf_point point) { return board[from_sgf_point(point)] == EM
 
 bool is_setup_stone(const sgf_property& property) { return property.name == "AB" || property.name == "AW"; }
 
-Color player_to_move(const sgf_property& property) {
-    constexpr std::string_view NAMES_OF_WHITE = "Ww2";
-    return property.value.find_first_of(NAMES_OF_WHITE) == 0 ? WHITE : BLACK;
+/// Whose turn a PL property gives. The first file format numbered the players, White second: a record that
+/// is loaded whole may say so, a node that is stepped through only by the letter.
+constexpr std::string_view LETTERS_OF_WHITE = "Ww";
+constexpr std::string_view NAMES_OF_WHITE = "Ww2";
+
+Color player_to_move(const sgf_property& property, std::string_view names_of_white = NAMES_OF_WHITE) {
+    return property.value.find_first_of(names_of_white) == 0 ? WHITE : BLACK;
 }
 
 /// A printed position lists its illegal points. The one that retakes a ko tells where the ko is.
@@ -175,7 +179,7 @@ Color engine_play_sgf_node(const sgf_node& node, Color to_move) {
         } else if (is_setup_stone(property)) {
             engine_add_sgf_stone(property);
         } else if (property.name == "PL") {
-            to_move = player_to_move(property);
+            to_move = player_to_move(property, LETTERS_OF_WHITE);
         }
     }
     lift_stones_without_liberties();

@@ -85,6 +85,15 @@ TEST_F(Records, GoOnFromWhereLoadingStopped) {
     EXPECT_EQ(to_move, BLACK);
 }
 
+TEST_F(Records, NameThePlayerOfOneNodeByTheLetterAlone) {
+    const std::pair<std::string, Color> cases[] = {
+        {"(;PL[w])", WHITE}, {"(;PL[W])", WHITE}, {"(;PL[2])", BLACK}};
+    for (const auto& [record, to_move] : cases) {
+        read(record);
+        EXPECT_EQ(engine_play_sgf_node(*game_.game_record.root_node, BLACK), to_move) << record;
+    }
+}
+
 TEST_F(Records, ShowWhatTheEngineThoughtOnlyInAnOutputFile) {
     set_up_board("X O .");
     const ScopedValue flags(output_flags, OUTPUT_MARK_DRAGONS | OUTPUT_MOVE_VALUES);
