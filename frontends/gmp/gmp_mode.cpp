@@ -107,9 +107,9 @@ void finish_game(gmp_session& session, game_info& game) {
     sgf_write_outfile(game.game_record);
 }
 
+/// The line fails when the peer has gone.
 void await_shutdown(gmp_session& session) {
-    for (gmp_event event; event.result != EVENT_ERROR;) {
-        event = gmp_wait_event(session, true);
+    for (gmp_event event; (event = gmp_wait_event(session, true)).result != EVENT_ERROR;) {
         if (!quiet) print_to_stderr("Message %d from gmp\n", event.result);
     }
 }

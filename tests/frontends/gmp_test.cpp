@@ -319,7 +319,8 @@ TEST_F(GmpProgram, TwoEnginesFinishAGameOverANoisyLine) {
         EXPECT_EQ(main_line("black.sgf"), main_line("white.sgf"));
         for (const std::string color : {"black", "white"}) {
             EXPECT_THAT(read_file(color + ".sgf"), testing::AllOf(HasSubstr("SZ[7]"), HasSubstr(header)));
-            EXPECT_THAT(read_file(color + ".txt"), EndsWith("zorvik going down\n"));
+            EXPECT_THAT(read_file(color + ".txt"), testing::AllOf(EndsWith("zorvik going down\n"),
+                                                                  testing::Not(HasSubstr("Message 6"))));
         }
     }
 }
