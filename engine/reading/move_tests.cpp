@@ -51,7 +51,8 @@ result_code does_attack(Point move, Point str) {
 bool does_defend(Point move, Point str) {
     const Color color = board[str];
     Point spos = NO_MOVE;
-    if (attack(str, &spos) == FAILS || spos == NO_MOVE) return false;
+    if (attack(str, &spos) == FAILS) return false;
+    CHECK_AT(spos != 0, str);
 
     const TriedMove tried(move, color, "does_defend-A", str);
     if (!tried || attack(str) != FAILS) return false;

@@ -64,7 +64,9 @@ void spread_dragon_hotspot(PointMap<float>& heat, Point target, float share, con
 }
 
 void spread_reading(PointMap<float>& heat, const persistent_cache_entry& entry, float share) {
-    spread_string_hotspot(heat, entry.question.apos, share);
+    const cache_question& question = entry.question;
+    CHECK_AT(question.routine == ATTACK || question.routine == FIND_DEFENSE, question.apos);
+    spread_string_hotspot(heat, question.apos, share);
 }
 
 void spread_owl_reading(PointMap<float>& heat, const persistent_cache_entry& entry, float share) {
