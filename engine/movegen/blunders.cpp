@@ -1,6 +1,7 @@
 #include "engine/movegen/blunders.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/analysis/worms.h"
 #include "engine/board/liberties.h"
@@ -191,19 +192,19 @@ void detect_double_atari(blunder_check& check) {
 
 void detect_worm_blunders(blunder_check& check) {
     const PointList worms = worm_origins();
-    PointList revived;
-    {
-        const MoveOnTrial trial(check);
-        if (!trial) return;
-        for (Point str : worms) {
-            if (board[str] == check.color) {
-                read_own_worm(check, str);
-            } else if (board[str] != EMPTY && is_tactically_dead(str) && find_defense(str) != FAILS) {
-                revived.push_back(str);
-            }
+    std::optional<MoveOnTrial> trial(std::in_place, check);
+    if (!*trial) return;
+    for (Point str : worms) {
+        if (board[str] == check.color) {
+            read_own_worm(check, str);
+        } else if (board[str] != EMPTY && is_tactically_dead(str) && find_defense(str) != FAILS) {
+            // The owl and semeai readers play the move themselves.
+            trial.reset();
+            read_revived_worm(check, str);
+            trial.emplace(check);
         }
     }
-    for (Point str : revived) read_revived_worm(check, str);
+    trial.reset();
     if (check.liberties.size() == 2) detect_double_atari(check);
 }
 
