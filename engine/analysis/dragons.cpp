@@ -155,7 +155,7 @@ void initialize_dragon_data() {
     dragon2.clear();
     dragon2_initialized = false;
     next_worm_list.fill(NO_MOVE);
-    cutting_points.fill(0);
+    cut_point_marks.fill(0);
     lively_white_dragons = 0;
     lively_black_dragons = 0;
 
@@ -184,7 +184,7 @@ Point joined_dragon_origin(Point pos) { return stackp > 0 ? reading_dragon_origi
 
 PointMap<Point> recompute_dragon_origins() {
     CHECK(stackp > 0);
-    const ScopedValue game_cutting_points(cutting_points, {});
+    const ScopedValue game_cut_point_marks(cut_point_marks, {});
     reading_dragon_origin.fill(NO_MOVE);
     for (Point pos : board_points())
         if (IS_STONE(board[pos])) reading_dragon_origin[pos] = string_origin(pos);

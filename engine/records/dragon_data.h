@@ -72,10 +72,10 @@ inline int number_of_dragons() { return dragon2.size(); }
 inline PointMap<Point> next_worm_list{};
 
 /// For each point the colours, as bits, whose stones the opponent can cut apart there.
-inline PointMap<unsigned char> cutting_points{};
+inline PointMap<unsigned char> cut_point_marks{};
 
 /// Whether the stones of `color` can be cut at `pos`.
-inline bool is_cutting_point(Point pos, Color color) { return (cutting_points[pos] & color) != 0; }
+inline bool is_cutting_point(Point pos, Color color) { return (cut_point_marks[pos] & color) != 0; }
 
 /// Whether `color` can cut the opponent's stones at `pos`.
 inline bool cut_mark_for(Point pos, Color color) { return is_cutting_point(pos, OTHER_COLOR(color)); }

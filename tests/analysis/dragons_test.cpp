@@ -120,7 +120,7 @@ TEST(Dragons, EscapeCountsThePointsFourSafeStepsAway) {
     EXPECT_FALSE(reaches("J7"));  // but no other.
     EXPECT_FALSE(reaches("H5"));
     EXPECT_FALSE(reaches("E1"));
-    cutting_points[at("H5")] = WHITE;
+    cut_point_marks[at("H5")] = WHITE;
     EXPECT_FALSE(reaches("J5"));
 }
 

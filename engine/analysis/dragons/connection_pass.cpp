@@ -35,9 +35,9 @@ void consider_cut(const pattern_match& match) {
                 match.anchor);
     debug_print(DEBUG_DRAGONS, "cutting point %1m\n", match.move());
     match.perform_action();
-    cutting_points[match.move()] |= match.color;
+    cut_point_marks[match.move()] |= match.color;
     for (Point pos : points_of_kind(match, ELEMENT_MARK)) {
-        cutting_points[pos] |= match.color;
+        cut_point_marks[pos] |= match.color;
         debug_print(DEBUG_DRAGONS, "inhibiting connection at %1m\n", pos);
     }
 }

@@ -3,7 +3,7 @@
 
 namespace zorvik {
 
-/// Adds to `cutting_points` the places where either colour can be cut.
+/// Adds to `cut_point_marks` the places where either colour can be cut.
 void find_cutting_points();
 
 /// Joins the dragons that cannot be cut apart. The cutting points must have been found first.
