@@ -127,4 +127,28 @@ void modify_depths(int n) {
     }
 }
 
+namespace {
+
+std::array<int, TACTICAL_DEPTHS> saved_depths;
+
+std::array<int*, TACTICAL_DEPTHS> tactical_depths() {
+    return {&depth,        &backfill_depth, &backfill2_depth, &break_chain_depth, &superstring_depth,
+            &branch_depth, &fourlib_depth,  &ko_depth};
+}
+
+}  // namespace
+
+void save_and_set_depths(const std::array<int, TACTICAL_DEPTHS>& wanted) {
+    const std::array<int*, TACTICAL_DEPTHS> fields = tactical_depths();
+    for (int k = 0; k < TACTICAL_DEPTHS; ++k) {
+        saved_depths[k] = *fields[k];
+        *fields[k] = wanted[k];
+    }
+}
+
+void restore_saved_depths() {
+    const std::array<int*, TACTICAL_DEPTHS> fields = tactical_depths();
+    for (int k = 0; k < TACTICAL_DEPTHS; ++k) *fields[k] = saved_depths[k];
+}
+
 }  // namespace zorvik

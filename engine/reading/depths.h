@@ -2,6 +2,8 @@
 
 // How far every search may go. One playing level sets all the limits; an option can fix a single one.
 
+#include <array>
+
 namespace zorvik {
 
 constexpr int DEFAULT_LEVEL = 10;
@@ -67,6 +69,12 @@ void set_depths_for_level(int playing_level, bool print = false);
 void modify_depths(int n);
 inline void increase_depths() { modify_depths(1); }
 inline void decrease_depths() { modify_depths(-1); }
+
+/// Keeps the tactical depths aside and reads with these until restore_saved_depths() puts them back. They
+/// are given in the order depth, backfill, backfill2, break_chain, superstring, branch, fourlib, ko.
+constexpr int TACTICAL_DEPTHS = 8;
+void save_and_set_depths(const std::array<int, TACTICAL_DEPTHS>& wanted);
+void restore_saved_depths();
 
 /// Moves the depths while it lasts. A question asked `n` moves ahead then sees as far as one asked here, so
 /// that the two answers can be compared.

@@ -29,6 +29,20 @@ TEST(Depths, FollowTheLevelAndStayInRangeAtAnyLevel) {
     set_depths_for_level(DEFAULT_LEVEL);
 }
 
+TEST(Depths, SavedDepthsComeBackWhateverWasSetMeanwhile) {
+    const auto tactical = [] {
+        return std::array{depth,        backfill_depth, backfill2_depth, break_chain_depth, superstring_depth,
+                          branch_depth, fourlib_depth,  ko_depth};
+    };
+    set_depths_for_level(DEFAULT_LEVEL);
+    const auto of_level = tactical();
+    save_and_set_depths({1, 2, 3, 4, 5, 6, 7, 8});
+    EXPECT_EQ(tactical(), (std::array{1, 2, 3, 4, 5, 6, 7, 8}));
+    depth = 99;
+    restore_saved_depths();
+    EXPECT_EQ(tactical(), of_level);
+}
+
 TEST(TranspositionTable, AShallowResultGivesOnlyItsMove) {
     new_board(9);
     const tt_question question = {ATTACK, at("C3")};
