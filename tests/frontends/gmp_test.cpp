@@ -300,10 +300,10 @@ TEST_F(GmpProgram, TwoEnginesFinishAGameOverANoisyLine) {
     };
     for (const auto& [mode, black_options, white_options, header] : cases) {
         SCOPED_TRACE(mode);
-        const auto arguments = [&mode](const char* color) {
+        const auto arguments = [name = mode.c_str()](const char* color) {
             write_file(format_text("%s.sgf", color), "");
-            return format_text("--mode %s -r 1 --level 0 --color %s -o %s.sgf 2>%s.txt ", mode.c_str(), color,
-                               color, color);
+            return format_text("--mode %s -r 1 --level 0 --color %s -o %s.sgf 2>%s.txt ", name, color, color,
+                               color);
         };
         RunningProgram black(arguments("black") + black_options);
         RunningProgram white(arguments("white") + white_options);
