@@ -468,7 +468,7 @@ run_options parse_options(int argc, char** argv) {
             row->action(options, row->argument == TOPIC && !optarg ? argv[optind] : optarg);
         }
     }
-    if (optind < argc) options.infile = argv[argc - 1];  // After "--".
+    // Reading ends at "--": the words after it are not taken for a record.
     if (options.mode == MODE_UNCHOSEN) options.mode = options.infile ? MODE_LOAD_AND_ANALYZE : MODE_GMP;
     return options;
 }

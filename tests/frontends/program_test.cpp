@@ -93,6 +93,7 @@ TEST_F(Program, SetsUpTheGameFromItsOptions) {
         {"game.sgf -L 3 -o ./game.sgf", "move_history\n", "= white G3\nblack C7\n\n"},
         {"-l game.sgf -L G3 --orientation 3", "list_stones b\nlist_stones w\n", "= C7\n\n= \n\n"},
         {"--boardsize 1 --allow-suicide", "is_legal b A1\n", "= 1\n\n"},
+        {"-- game.sgf", "query_boardsize\n", "= 19\n\n"},
     };
     for (const auto& [arguments, commands, replies] : cases) {
         const program_run run = run_program("--mode gtp " + arguments, commands);
