@@ -25,7 +25,8 @@ void offer_game(gmp_session& session, const game_info& game, bool simplified) {
     trace("board size=%d\n", board_size);
     if (komi == 0.0F) komi = customary_komi(game.handicap);
 
-    const gmp_terms own = {board_size, game.handicap, chinese_rules, BLACK, komi};
+    // When neither side can tell the colours, the engine takes White.
+    const gmp_terms own = {board_size, game.handicap, chinese_rules, WHITE, komi};
     gmp_terms offer = simplified ? own : gmp_terms{.komi = customary_komi(0)};
     if (!chinese_rules) offer.chinese_rules = false;
     offer.color = IS_STONE(game.computer_player) ? std::optional(game.computer_player) : std::nullopt;

@@ -242,6 +242,21 @@ TEST_F(GmpProgram, TakesBackMovesAndKeepsTheRecordOfABrokenGame) {
     EXPECT_THAT(read_file("game.sgf"), HasSubstr("got error from gmp client"));
 }
 
+TEST_F(GmpProgram, PlaysWhiteWhenNeitherSideCanTell) {
+    RunningProgram program("--mode sgmp --boardsize 9 --level 0");
+    Peer peer(program.channel());
+    const auto exchange = [&peer](gmp_command command, int value) {
+        peer.say(command, value);
+        return peer.hear(/*seconds=*/60);
+    };
+    EXPECT_EQ(peer.hear(60), "RESET");
+    EXPECT_EQ(exchange(GMP_ACK, 0), "QUERY HANDICAP");
+    EXPECT_EQ(exchange(GMP_RESPOND, 1), "QUERY COLOR");
+    EXPECT_EQ(exchange(GMP_RESPOND, 0), "ACK");
+    EXPECT_EQ(exchange(GMP_MOVE, 41), "ACK");
+    EXPECT_THAT(peer.hear(60), testing::MatchesRegex("MOVE 5[0-9][0-9]"));
+}
+
 /// Carries the bytes of one program to another, and spoils some of them.
 struct noisy_wire {
     enum fault { DROP, REPEAT, DAMAGE, ECHO_PACKET };
