@@ -257,6 +257,26 @@ TEST_F(GmpProgram, PlaysWhiteWhenNeitherSideCanTell) {
     EXPECT_THAT(peer.hear(60), testing::MatchesRegex("MOVE 5[0-9][0-9]"));
 }
 
+TEST_F(GmpProgram, EndsTheGameOnlyOnTwoPassesThatStand) {
+    RunningProgram program("--mode sgmp --color white --boardsize 3 --level 0 -r 1 2>err.txt");
+    Peer peer(program.channel());
+    const auto exchange = [&peer](gmp_command command, int value) {
+        peer.say(command, value);
+        return peer.hear(/*seconds=*/60);
+    };
+    exchange(GMP_RESET, 0);
+    exchange(GMP_RESPOND, 1);
+    exchange(GMP_RESPOND, 2);
+    EXPECT_EQ(exchange(GMP_MOVE, 5), "ACK");
+    EXPECT_EQ(peer.hear(60), "MOVE 512");
+    EXPECT_EQ(exchange(GMP_UNDO, 1), "ACK");
+    EXPECT_EQ(peer.hear(60), "MOVE 512");  // The same pass again, after Black's move as before.
+    EXPECT_EQ(exchange(GMP_MOVE, 1), "ACK");
+
+    EXPECT_EQ(program.wait(), 0);
+    EXPECT_EQ(read_file("err.txt"), "Zorvik: Sorry, error from gmp client\n");
+}
+
 /// Carries the bytes of one program to another, and spoils some of them.
 struct noisy_wire {
     enum fault { DROP, REPEAT, DAMAGE, ECHO_PACKET };
