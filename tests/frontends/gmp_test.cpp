@@ -188,12 +188,18 @@ TEST_F(GmpSession, RetriesAndThenGivesUp) {
     begin_as_white();
     gmp_send_pass(session);
     gmp_send_undo(session, 1);
+    const auto tick = [this](int ticks, const std::string& command) {
+        std::string retries;
+        for (; ticks > 0 && gmp_retry_tick(session.link); ticks--)
+            retries += peer.hear() == command ? '!' : '.';
+        return retries;
+    };
     EXPECT_EQ(peer.hear(), "MOVE 512");
+    EXPECT_EQ(tick(25, "MOVE 512"), std::string(20, '.') + std::string(5, '!'));
     EXPECT_EQ(exchange(GMP_ACK), "UNDO 1");
 
-    std::string retries;
-    while (gmp_retry_tick(session.link)) retries += peer.hear() == "UNDO 1" ? '!' : '.';
-    EXPECT_EQ(retries, std::string(20, '.') + std::string(9, '!'));
+    // A slow answer to one command takes nothing from the patience with the next.
+    EXPECT_EQ(tick(100, "UNDO 1"), std::string(20, '.') + std::string(9, '!'));
     EXPECT_STREQ(serve().message, "GMP Timeout");
 }
 
