@@ -77,6 +77,7 @@ void gtp_note_time_left(Color color, int time, int stones) {
 }
 
 void gtp_reset_time() {
+    // A report kept from the last game would be taken for the time that the first move of this one took.
     reports = {};
     gtp_level_offset = 0;
 }

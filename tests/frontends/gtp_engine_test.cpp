@@ -148,7 +148,7 @@ TEST_F(Gtp, FitsTheLevelToTheClock) {
     };
     const clock_case cases[] = {
         {"0 1 0", {"300 0", "100 0"}, 0},      // No time limit.
-        {"600 0 0", {}, 0},                    // No reports yet.
+        {"600 0 0", {}, 0},                    // No reports yet: the last game's are forgotten.
         {"600 0 0", {"300 0", "100 0"}, -5},   // Far too slow.
         {"600 0 0", {"600 0", "600 0"}, 2},    // Time to spare.
         {"0 300 25", {"60 11", "55 10"}, -1},  // Just enough for the period, but no reserve.
