@@ -63,7 +63,8 @@ void restore_ko(const sgf_property& property, int orientation) {
     if (IS_STONE(neighbor) && move_is_ko_capture(pos, OTHER_COLOR(neighbor))) set_setup_ko_point(pos);
 }
 
-/// Some records leave out the handicap stones, and simply let White begin.
+/// Some records leave out the handicap stones, and simply let White begin. The stones are turned with the
+/// moves, which were played around them.
 void place_implied_handicap(const game_info& game, sgf_node& root, Color to_move, int orientation) {
     if (to_move != WHITE || stones_on_board(WHITE | BLACK) > 0) return;
     fixed_handicap(game.handicap);

@@ -46,6 +46,7 @@ TEST_F(Records, BecomePositions) {
         {"(;SZ[9];B[aa];W[ib];B[cc])", "j8", 0, "A9", "", WHITE},
         {"(;SZ[9]AW[ab:bb];B[];W[ca])", "0", 2, "", "H2 J2 G1", BLACK},
         {"(;SZ[9]HA[2];W[ee])", "", 0, "G7 C3", "E5", BLACK},
+        {"(;SZ[9]HA[2];W[gg])", "", 1, "C7 G3", "G7", BLACK},
         {"(;SZ[9]PL[2]IL[aa][][az])", "", 0, "", "", WHITE},
         {"(;SZ[9];B[aa];W[aa];B[bb])", "", 0, "A9", "", WHITE, "Move at A9 ignored"},
         {"(;SZ[9]AB[aa]AW[ab][ba])", "", 0, "", "B9 A8", BLACK, "without liberties at A9"},
