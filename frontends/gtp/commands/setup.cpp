@@ -109,6 +109,7 @@ gtp_reply gtp_set_free_handicap(GtpArguments& arguments) {
         if (board[pos] != EMPTY) return withdraw_handicap("repeated vertex");
         place_setup_stone(pos, BLACK);
     }
+    // Stones that fill the board have no liberty, and no reading is prepared for that.
     if (stones < MIN_HANDICAP || stones == board_size * board_size)
         return withdraw_handicap(INVALID_HANDICAP);
     gtp_handicap = stones;
