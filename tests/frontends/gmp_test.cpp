@@ -209,6 +209,12 @@ class GmpProgram : public testing::Test {
     ScratchFolder folder_;
 };
 
+/// The peer says something to the program, and hears its answer.
+std::string exchange(Peer& peer, gmp_command command, int value = 0) {
+    peer.say(command, value);
+    return peer.hear(/*seconds=*/60);
+}
+
 TEST_F(GmpProgram, EndsWithAMessageWhenThereIsNoGame) {
     write_file("huge.sgf", "(;SZ[19]HA[40])");
     const std::pair<std::string, std::string> cases[] = {
@@ -228,18 +234,14 @@ TEST_F(GmpProgram, EndsWithAMessageWhenThereIsNoGame) {
 TEST_F(GmpProgram, TakesBackMovesAndKeepsTheRecordOfABrokenGame) {
     RunningProgram program("--mode sgmp --color white --boardsize 9 --level 0 -o game.sgf 2>err.txt");
     Peer peer(program.channel());
-    const auto exchange = [&peer](gmp_command command, int value) {
-        peer.say(command, value);
-        return peer.hear(/*seconds=*/60);
-    };
-    exchange(GMP_RESET, 0);
-    exchange(GMP_RESPOND, 1);
-    exchange(GMP_RESPOND, 2);
-    EXPECT_EQ(exchange(GMP_MOVE, 41), "ACK");
+    exchange(peer, GMP_RESET, 0);
+    exchange(peer, GMP_RESPOND, 1);
+    exchange(peer, GMP_RESPOND, 2);
+    EXPECT_EQ(exchange(peer, GMP_MOVE, 41), "ACK");
     EXPECT_THAT(peer.hear(60), HasSubstr("MOVE"));
-    EXPECT_EQ(exchange(GMP_MOVE, 41), "DENY");
-    EXPECT_EQ(exchange(GMP_UNDO, 3), "ACK");
-    EXPECT_EQ(exchange(GMP_MOVE, 1), "ACK");
+    EXPECT_EQ(exchange(peer, GMP_MOVE, 41), "DENY");
+    EXPECT_EQ(exchange(peer, GMP_UNDO, 3), "ACK");
+    EXPECT_EQ(exchange(peer, GMP_MOVE, 1), "ACK");
 
     EXPECT_EQ(program.wait(), 0);
     EXPECT_EQ(read_file("err.txt"),
@@ -251,33 +253,26 @@ TEST_F(GmpProgram, TakesBackMovesAndKeepsTheRecordOfABrokenGame) {
 TEST_F(GmpProgram, PlaysWhiteWhenNeitherSideCanTell) {
     RunningProgram program("--mode sgmp --boardsize 9 --level 0");
     Peer peer(program.channel());
-    const auto exchange = [&peer](gmp_command command, int value) {
-        peer.say(command, value);
-        return peer.hear(/*seconds=*/60);
-    };
     EXPECT_EQ(peer.hear(60), "RESET");
-    EXPECT_EQ(exchange(GMP_ACK, 0), "QUERY HANDICAP");
-    EXPECT_EQ(exchange(GMP_RESPOND, 1), "QUERY COLOR");
-    EXPECT_EQ(exchange(GMP_RESPOND, 0), "ACK");
-    EXPECT_EQ(exchange(GMP_MOVE, 41), "ACK");
+    EXPECT_EQ(exchange(peer, GMP_ACK, 0), "QUERY HANDICAP");
+    EXPECT_EQ(exchange(peer, GMP_RESPOND, 1), "QUERY COLOR");
+    EXPECT_EQ(exchange(peer, GMP_RESPOND, 0), "ACK");
+    EXPECT_EQ(exchange(peer, GMP_MOVE, 41), "ACK");
     EXPECT_THAT(peer.hear(60), testing::MatchesRegex("MOVE 5[0-9][0-9]"));
 }
 
 TEST_F(GmpProgram, EndsTheGameOnlyOnTwoPassesThatStand) {
     RunningProgram program("--mode sgmp --color white --boardsize 3 --level 0 -r 1 2>err.txt");
     Peer peer(program.channel());
-    const auto exchange = [&peer](gmp_command command, int value) {
-        peer.say(command, value);
-        return peer.hear(/*seconds=*/60);
-    };
-    exchange(GMP_RESET, 0);
-    exchange(GMP_RESPOND, 1);
-    exchange(GMP_RESPOND, 2);
-    EXPECT_EQ(exchange(GMP_MOVE, 5), "ACK");
+    exchange(peer, GMP_RESET, 0);
+    exchange(peer, GMP_RESPOND, 1);
+    exchange(peer, GMP_RESPOND, 2);
+    EXPECT_EQ(exchange(peer, GMP_MOVE, 5), "ACK");
     EXPECT_EQ(peer.hear(60), "MOVE 512");
-    EXPECT_EQ(exchange(GMP_UNDO, 1), "ACK");
-    EXPECT_EQ(peer.hear(60), "MOVE 512");  // The same pass again, after Black's move as before.
-    EXPECT_EQ(exchange(GMP_MOVE, 1), "ACK");
+    // White's pass is taken back, and White passes again: one pass, after Black's move, as before.
+    EXPECT_EQ(exchange(peer, GMP_UNDO, 1), "ACK");
+    EXPECT_EQ(peer.hear(60), "MOVE 512");
+    EXPECT_EQ(exchange(peer, GMP_MOVE, 1), "ACK");
 
     EXPECT_EQ(program.wait(), 0);
     EXPECT_EQ(read_file("err.txt"), "Zorvik: Sorry, error from gmp client\n");
