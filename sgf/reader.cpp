@@ -122,6 +122,7 @@ private:
         while (current_ != ']' && current_ != EOF) {
             if (current_ == '\\') {
                 read_raw();
+                // A soft line break only joins two lines: what follows is read afresh, an escape included.
                 if (skip_line_break()) continue;
             }
             if (value.size() < MAX_VALUE_LENGTH) value += static_cast<char>(current_);

@@ -40,6 +40,7 @@ TEST(SgfReader, ReadsTheFirstGame) {
         {"(;AB[bc:aa][!!:zz][AA:zz]LB[aa:bb])", "AB<bc:aa>AB<!!:zz>AB<AA:zz>LB<aa:bb>"},
         {R"((;C[  a\]b\\  ]))", R"(C<a]b\>)"},
         {"(;C[soft\\\r\nbreak, hard\nbreak\\\n];B[aa])", "C<softbreak, hard\nbreak>(B<aa>)"},
+        {"(;C[wrapped\\\n\\]text]B[aa])", "C<wrapped]text>B<aa>"},
         {"(;C[" + repeated("x", 5000) + "])", "C<" + repeated("x", 3999) + ">"},
     };
     for (const auto& [text, expected] : cases) {
