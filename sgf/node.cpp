@@ -52,6 +52,11 @@ bool is_rectangle(std::string_view name, std::string_view value) {
 
 std::string float_text(float value) { return format_text("%3.1f", value); }
 
+/// A one-letter name may come padded to two letters with a blank: "C " and "C" are one name.
+std::string_view stored_name(std::string_view name) {
+    return name.size() == 2 && name[1] == ' ' ? name.substr(0, 1) : name;
+}
+
 }  // namespace
 
 sgf_node::~sgf_node() {
@@ -86,6 +91,7 @@ sgf_node& sgf_node_root(sgf_node& node) {
 }
 
 void sgf_property_add(sgf_node& node, std::string_view name, std::string_view value) {
+    name = stored_name(name);
     if (!is_rectangle(name, value)) {
         node.properties.push_back({std::string(name), std::string(value)});
         return;
@@ -106,7 +112,7 @@ void sgf_add_float(sgf_node& node, std::string_view name, float value) {
 }
 
 void sgf_overwrite_text(sgf_node& node, std::string_view name, std::string_view value) {
-    const auto property = std::ranges::find(node.properties, name, &sgf_property::name);
+    const auto property = std::ranges::find(node.properties, stored_name(name), &sgf_property::name);
     if (property == node.properties.end()) {
         sgf_property_add(node, name, value);
     } else {
@@ -127,7 +133,7 @@ bool sgf_has_property(const sgf_node& node, std::string_view name) {
 }
 
 std::optional<std::string_view> sgf_get_text(const sgf_node& node, std::string_view name) {
-    const auto property = std::ranges::find(node.properties, name, &sgf_property::name);
+    const auto property = std::ranges::find(node.properties, stored_name(name), &sgf_property::name);
     if (property == node.properties.end()) return std::nullopt;
     return property->value;
 }

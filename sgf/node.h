@@ -50,6 +50,8 @@ sgf_node* sgf_node_previous_sibling(const sgf_node& node);
 /// The topmost ancestor.
 sgf_node& sgf_node_root(sgf_node& node);
 
+// Every function that takes a name also takes a one-letter name padded with a blank: "C " is "C".
+
 // Adding properties, behind those that the node has.
 
 /// Adds a value. In a list of points, a rectangle such as "aa:bc" becomes one property for each point.

@@ -114,11 +114,14 @@ TEST(SgfProperties, FindAndOverwriteTheFirstValue) {
     EXPECT_EQ(sgf_get_float(*root, "KM"), 0.0f);
     EXPECT_EQ(sgf_get_float(*root, "TM"), 1.5f);
     EXPECT_EQ(sgf_get_int(*root, "OT"), std::nullopt);
+    EXPECT_EQ(sgf_get_text(*root, "C "), "a");
 
     root->properties.resize(2);
-    sgf_overwrite_text(*root, "C", "c");
+    sgf_overwrite_text(*root, "C ", "c");
     sgf_overwrite_float(*root, "KM", -6.5f);
-    EXPECT_EQ(outline(*root), "C<c>C<b>KM<-6.5>");
+    sgf_property_add(*root, "N ", "name");
+    sgf_overwrite_text(*root, "N", "title");
+    EXPECT_EQ(outline(*root), "C<c>C<b>KM<-6.5>N<title>");
 }
 
 TEST(SgfProperties, TellPointsFromPassesAndNonsense) {
