@@ -79,21 +79,21 @@ void compare_move(sgf_node& node, Point game_move, Color color, replay_totals& t
     annotate(node, moves);
 }
 
-/// Returns false at a move that cannot be played, beyond which the record makes no sense.
-bool replay_one_node(sgf_node& node, Color compared_color, replay_totals& totals) {
+/// A move that cannot be played is left out, with a warning, and neither compared nor played.
+void replay_one_node(sgf_node& node, Color compared_color, replay_totals& totals) {
     std::optional<sgf_property> move;
     for (const sgf_property& property : node.properties) {
         if (property.name == "AB" || property.name == "AW") engine_add_sgf_stone(property);
         if (sgf_move_color(property) != SGF_NO_COLOR) move = property;
     }
-    if (!move) return true;
+    if (!move) return;
 
     const Color color = from_sgf_color(sgf_move_color(*move));
     const Point pos = from_sgf_point(sgf_value_point(*move, board_size));
     const bool playable = pos == PASS_MOVE || board[pos] == EMPTY;
     if (playable && (compared_color == GRAY || compared_color == color))
         compare_move(node, pos, color, totals);
-    return engine_play_sgf_move(*move);
+    engine_play_sgf_move(*move);
 }
 
 }  // namespace
@@ -111,8 +111,8 @@ bool replay_game(game_info& game, Color color) {
 
     replay_totals totals;
     bool written = true;
-    for (sgf_node* node = &root; node && replay_one_node(*node, color, totals);
-         node = node->first_child.get()) {
+    for (sgf_node* node = &root; node; node = node->first_child.get()) {
+        replay_one_node(*node, color, totals);
         written = sgf_write_outfile(game.game_record);
     }
 

@@ -102,14 +102,17 @@ TEST_F(Batch, ScoresAndComparesWithTheStoredResult) {
 TEST_F(Batch, ReplaysTheMovesOfOneColour) {
     write_position("game.sgf", VITAL_POINT, "PB[Ann];W[ia];B[bi];W[bi];B[aa]");
     const program_run black = run("game.sgf --replay black");
-    EXPECT_THAT(black.out, AllOf(StartsWith("Black Player: Ann\nBoard Size:   9\n"),
-                                 ContainsRegex("\nMove 2 \\(black\\): Zorvik plays B1 .* - Game move B1 "),
-                                 Not(HasSubstr("(white)")), HasSubstr("\nGlobal score: 0.00 / ")));
+    EXPECT_THAT(black.out,
+                AllOf(StartsWith("Black Player: Ann\nBoard Size:   9\n"),
+                      ContainsRegex("\nMove 2 \\(black\\): Zorvik plays B1 .* - Game move B1 "),
+                      ContainsRegex("\nMove 3 \\(black\\): Zorvik plays .* - Game move A9 "),
+                      Not(HasSubstr("(white)")), ContainsRegex("\nGlobal score: [0-9.]+ / [0-9.]+$")));
     EXPECT_THAT(black.err, HasSubstr("Move at B1 ignored"));
     EXPECT_THAT(read_file("out.sgf"), HasSubstr("Zorvik plays the same move B1"));
 
     EXPECT_THAT(run("game.sgf --replay both --quiet --never-resign").out,
-                MatchesRegex("Move 1 \\(white\\): Zorvik plays B1 [^\n]* - Game move J9 \n"));
+                MatchesRegex("Move 1 \\(white\\): Zorvik plays B1 [^\n]* - Game move J9 \n"
+                             "Move 3 \\(black\\): Zorvik plays [^\n]* - Game move A9 \n"));
     EXPECT_THAT(read_file("out.sgf"), HasSubstr("CR[bi]"));
 
     write_file("sizeless.sgf", "(;B[aa])");
