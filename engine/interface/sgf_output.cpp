@@ -65,9 +65,12 @@ void sgf_add_engine_header(sgf_node& root, sgf_overwrite overwrite, float record
     sgf_set_header_properties(root, overwrite, {get_random_seed(), recorded_komi, level, chinese_rules});
 }
 
+float sgf_position_komi() {
+    return static_cast<float>(captured_by_white) + komi - static_cast<float>(captured_by_black);
+}
+
 sgf_tree sgf_position_record(Color to_move) {
-    const float balanced_komi =
-        static_cast<float>(captured_by_white) + komi - static_cast<float>(captured_by_black);
+    const float balanced_komi = sgf_position_komi();
     sgf_tree tree;
     sgf_tree_create_header(tree, board_size, balanced_komi);
     sgf_node& root = *tree.root_node;

@@ -24,6 +24,9 @@ void sgf_record_board(sgf_tree& tree);
 /// Describes the game in the root: the engine's seed and level, the rules and the komi.
 void sgf_add_engine_header(sgf_node& root, sgf_overwrite overwrite, float recorded_komi);
 
+/// The komi of a record that starts from the present position, which makes up for the prisoners.
+float sgf_position_komi();
+
 /// The position as a record without moves, whose komi makes up for the prisoners. Unless `to_move` is
 /// EMPTY it says whose turn it is, and where that player may not move.
 sgf_tree sgf_position_record(Color to_move);

@@ -17,10 +17,12 @@
 namespace zorvik {
 namespace {
 
-/// A record that starts from the present position, under the name of a game rather than of a diagram.
+/// A record that starts from the present position: its size, komi, stones and the player to move.
 sgf_tree record_of_position(Color to_move) {
-    sgf_tree record = sgf_position_record(to_move);
-    sgf_add_engine_header(*record.root_node, SGF_OVERWRITE, *sgf_get_float(*record.root_node, "KM"));
+    sgf_tree record;
+    sgf_tree_create_header(record, board_size, sgf_position_komi());
+    sgf_record_board(record);
+    sgf_property_add(*record.root_node, "PL", to_move == WHITE ? "W" : "B");
     return record;
 }
 

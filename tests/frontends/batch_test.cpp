@@ -96,6 +96,10 @@ TEST_F(Batch, ScoresAndComparesWithTheStoredResult) {
         EXPECT_THAT(read_file("out.sgf"), HasSubstr("RE[" + result + "]"));
         EXPECT_THAT(main_line("out.sgf"),
                     method == "estimate" ? MatchesRegex("") : MatchesRegex(".*\\[] .\\[] "));
+        if (method == "aftermath") {
+            EXPECT_THAT(read_file("out.sgf"),
+                        AllOf(HasSubstr("PL["), Not(HasSubstr("GN[")), Not(HasSubstr("RU["))));
+        }
     }
 }
 
