@@ -140,18 +140,16 @@ void report_semeai(Point first, Point second) {
     print_to_stderr("%d nodes%s\n", variation_count, race.certain ? "" : ", uncertain result");
 }
 
-/// The status of stones whose defence has this result. A ko leaves them critical.
-const char* fate(result_code defense) {
-    return status_name(defense == WIN ? ALIVE : defense == FAILS ? DEAD : CRITICAL);
-}
+/// Each result goes by the status of the same number, as the GTP command for this race answers it.
+const char* result_as_status(result_code result) { return status_name(static_cast<status_code>(result)); }
 
 void report_tactical_semeai(Point apos, Point bpos, Point first) {
     const semeai_result race = owl_analyze_semeai(first, first == apos ? bpos : apos, SEMEAI_TACTICAL);
-    const auto fate_of = [&](Point pos) {
-        return fate(pos == first ? race.resulta : reverse_result(race.resultb));
+    const auto result_of = [&](Point pos) {
+        return result_as_status(pos == first ? race.resulta : race.resultb);
     };
     print_to_stderr("After %C at %1m, %1m is %s, %1m is %s (%d nodes)\n", board[first], race.move, apos,
-                    fate_of(apos), bpos, fate_of(bpos), variation_count);
+                    result_of(apos), bpos, result_of(bpos), variation_count);
 }
 
 bool is_eye_of(Color color, Point pos) { return eyes_of(color)[pos].color == color; }

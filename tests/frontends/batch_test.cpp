@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <regex>
+
 #include "tests/support/program.h"
 #include "tests/support/records.h"
 
@@ -162,8 +164,8 @@ TEST_F(Batch, AnswersQuestionsAndWritesTheReading) {
         {"dragon A2", examined + "A2 can be attacked at B1" + count + "A2 can be defended at B1" + count},
         {"semeai A2/A3", examined + "Analyzing semeai between A2 and A3, white moves first\n"
                                     "Semeai defense of A2: result WIN .*\n\n.* black moves first\n.*"},
-        {"tactical-semeai F7/E5", examined + "After white at .*, F7 is dead, E5 is alive .*"
-                                             "After black at .*, F7 is dead, E5 is alive .*"},
+        {"tactical-semeai F7/E5", examined + "After white at PASS, F7 is dead, E5 is dead .*"
+                                             "After black at .*, F7 is .*, E5 is .*"},
         {"position", ".*\nanalyzing A2\nstatus=.*status of A2 revised to CRITICAL\n.*"},
         {"eye C1", "White eyespace at A1: 1122\n  vital points: B1 \\(attack\\) B1 \\(defense\\)\n"},
         {"combination --color white", "No Combination attack for white\n"},
@@ -172,6 +174,23 @@ TEST_F(Batch, AnswersQuestionsAndWritesTheReading) {
         EXPECT_THAT(run("game.sgf --decide-" + question).err, MatchesRegex(answer));
         EXPECT_NE(main_line("out.sgf"), "unreadable") << question;
     }
+}
+
+TEST_F(Batch, ReadsATacticalRaceAsTheGtpCommandDoes) {
+    write_position("game.sgf", VITAL_POINT);
+    const std::string answer = run("game.sgf --decide-tactical-semeai F7/E5").err;
+    const std::regex line(R"(After (white|black) at (\S+), F7 is (.*), E5 is (.*) \(\d+ nodes\)\n)");
+    std::string replies;
+    for (auto found = std::sregex_iterator(answer.begin(), answer.end(), line);
+         found != std::sregex_iterator(); ++found) {
+        const std::smatch& race = *found;
+        const bool white_first = race[1] == "white";
+        replies += "= " + std::string(white_first ? race[3] : race[4]) + " " +
+                   std::string(white_first ? race[4] : race[3]) + " " + std::string(race[2]) + "\n\n";
+    }
+    const std::string input =
+        "loadsgf game.sgf\ntactical_analyze_semeai F7 E5\ntactical_analyze_semeai E5 F7\n";
+    EXPECT_EQ(run_program("-r 1 --mode gtp", input).out, "= black\n\n" + replies) << answer;
 }
 
 TEST_F(Batch, AnswersOrRefusesWithoutAReading) {
