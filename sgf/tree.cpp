@@ -66,6 +66,30 @@ void sgf_tree_add_comment(sgf_tree& tree, std::string_view text) {
     sgf_add_comment(sgf_tree_last_node(tree), text);
 }
 
+void sgf_tree_add_stone(sgf_tree& tree, sgf_color color, sgf_point point) {
+    sgf_add_stone(sgf_tree_last_node(tree), color, point);
+}
+
+void sgf_tree_add_label_text(sgf_tree& tree, sgf_point point, std::string_view text) {
+    sgf_add_label(sgf_tree_last_node(tree), text, point);
+}
+
+void sgf_tree_add_label_char(sgf_tree& tree, sgf_point point, char character) {
+    sgf_tree_add_label_text(tree, point, std::string_view(&character, 1));
+}
+
+void sgf_tree_add_label_number(sgf_tree& tree, sgf_point point, int number) {
+    sgf_add_label_int(sgf_tree_last_node(tree), number, point);
+}
+
+void sgf_tree_add_triangle(sgf_tree& tree, sgf_point point) {
+    sgf_add_triangle(sgf_tree_last_node(tree), point);
+}
+
+void sgf_tree_add_circle(sgf_tree& tree, sgf_point point) { sgf_add_circle(sgf_tree_last_node(tree), point); }
+
+void sgf_tree_add_mark(sgf_tree& tree, sgf_point point) { sgf_add_mark(sgf_tree_last_node(tree), point); }
+
 void sgf_tree_set_result(sgf_tree& tree, float score, sgf_overwrite overwrite) {
     sgf_set_result(root_of(tree), score, overwrite);
 }

@@ -53,6 +53,16 @@ void sgf_tree_add_variation_first(sgf_tree& tree);
 /// Comments on the current position.
 void sgf_tree_add_comment(sgf_tree& tree, std::string_view text);
 
+// Set-up stones and markup at the current position.
+
+void sgf_tree_add_stone(sgf_tree& tree, sgf_color color, sgf_point point);
+void sgf_tree_add_label_text(sgf_tree& tree, sgf_point point, std::string_view text);
+void sgf_tree_add_label_char(sgf_tree& tree, sgf_point point, char character);
+void sgf_tree_add_label_number(sgf_tree& tree, sgf_point point, int number);
+void sgf_tree_add_triangle(sgf_tree& tree, sgf_point point);
+void sgf_tree_add_circle(sgf_tree& tree, sgf_point point);
+void sgf_tree_add_mark(sgf_tree& tree, sgf_point point);
+
 /// Sets the game's result; see `sgf_set_result`.
 void sgf_tree_set_result(sgf_tree& tree, float score, sgf_overwrite overwrite);
 
