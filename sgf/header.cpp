@@ -13,12 +13,15 @@ void set_property(sgf_node& root, std::string_view name, std::string_view value,
     if (overwrite == SGF_OVERWRITE || !sgf_has_property(root, name)) sgf_overwrite_text(root, name, value);
 }
 
+/// A result has at most seven characters: a margin just short of 1000 that rounds up loses its last digit.
+constexpr std::size_t MAX_RESULT_LENGTH = 7;
+
 std::string result_text(float score) {
     if (score == 0.0f) return "0";
     const char winner = score > 0.0f ? 'W' : 'B';
     const float margin = std::fabs(score);
-    return margin < SGF_RESIGNATION_SCORE ? format_text("%c+%3.1f", winner, margin)
-                                          : format_text("%c+R", winner);
+    if (margin >= SGF_RESIGNATION_SCORE) return format_text("%c+R", winner);
+    return format_text("%c+%3.1f", winner, margin).substr(0, MAX_RESULT_LENGTH);
 }
 
 }  // namespace

@@ -132,7 +132,8 @@ TEST(SgfProperties, TellPointsFromPassesAndNonsense) {
 
 TEST(SgfHeader, SpellsTheResult) {
     const std::pair<float, std::string> cases[] = {
-        {7.5f, "W+7.5"}, {-0.5f, "B+0.5"}, {0.0f, "0"}, {1000.0f, "W+R"}, {-2000.0f, "B+R"}};
+        {7.5f, "W+7.5"},      {-0.5f, "B+0.5"}, {0.0f, "0"},      {-999.9f, "B+999.9"},
+        {999.99f, "W+1000."}, {1000.0f, "W+R"}, {-2000.0f, "B+R"}};
     sgf_node root;
     for (const auto& [score, result] : cases) {
         sgf_set_result(root, score, SGF_OVERWRITE);
