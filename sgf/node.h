@@ -56,6 +56,8 @@ sgf_node& sgf_node_root(sgf_node& node);
 
 /// Adds a value. In a list of points, a rectangle such as "aa:bc" becomes one property for each point.
 void sgf_property_add(sgf_node& node, std::string_view name, std::string_view value);
+
+/// Numbers are written in full, however long: a value cut short would be another number.
 void sgf_add_int(sgf_node& node, std::string_view name, int value);
 void sgf_add_float(sgf_node& node, std::string_view name, float value);
 

@@ -48,6 +48,7 @@ void sgf_add_comment(sgf_node& node, std::string_view text);
 void sgf_add_circle(sgf_node& node, sgf_point point);
 void sgf_add_triangle(sgf_node& node, sgf_point point);
 void sgf_add_mark(sgf_node& node, sgf_point point);
+/// A label keeps its whole text or number, however long.
 void sgf_add_label(sgf_node& node, std::string_view text, sgf_point point);
 void sgf_add_label_int(sgf_node& node, int number, sgf_point point);
 

@@ -121,7 +121,8 @@ TEST(SgfProperties, FindAndOverwriteTheFirstValue) {
     sgf_overwrite_float(*root, "KM", -6.5f);
     sgf_property_add(*root, "N ", "name");
     sgf_overwrite_text(*root, "N", "title");
-    EXPECT_EQ(outline(*root), "C<c>C<b>KM<-6.5>N<title>");
+    sgf_add_int(*root, "HA", INT_MIN);
+    EXPECT_EQ(outline(*root), "C<c>C<b>KM<-6.5>N<title>HA<-2147483648>");
 }
 
 TEST(SgfProperties, TellPointsFromPassesAndNonsense) {
@@ -166,7 +167,7 @@ TEST(SgfCursor, WalksAndGrowsTheRecord) {
     EXPECT_EQ(outline(*sgf_node_previous_sibling(*tree.last_node)), "B<aa>");
     sgf_tree_add_variation_first(tree);
     sgf_add_label_int(*tree.last_node, 12, {0, 1});
-    sgf_tree_add_label_number(tree, {1, 1}, -7);
+    sgf_tree_add_label_number(tree, {1, 1}, INT_MIN);
     sgf_tree_add_label_char(tree, {1, 2}, 'a');
     sgf_tree_add_label_text(tree, {1, 3}, "a longer label than most");
     sgf_tree_add_stone(tree, SGF_WHITE, {2, 2});
@@ -175,7 +176,7 @@ TEST(SgfCursor, WalksAndGrowsTheRecord) {
     sgf_tree_add_mark(tree, {5, 5});
     EXPECT_FALSE(sgf_tree_read_file(tree, "/no/such/file"));
     EXPECT_EQ(outline(sgf_node_root(*tree.last_node)),
-              "(LB<ba:12>LB<bb:-7>LB<cb:a>LB<db:a longer label than most>AW<cc>TR<dd>CR<ee>MA<ff>)"
+              "(LB<ba:12>LB<bb:-2147483648>LB<cb:a>LB<db:a longer label than most>AW<cc>TR<dd>CR<ee>MA<ff>)"
               "(B<cb>C<main>)(B<aa>)(W<>)");
 }
 
