@@ -15,4 +15,6 @@ void exit_with_error(const char* format, ...) {
 
 void exit_out_of_memory() { exit_with_error("xalloc: Out of memory!\n"); }
 
+void exit_out_of_memory_resizing() { exit_with_error("xrealloc: Out of memory!\n"); }
+
 }  // namespace zorvik

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdlib>
+#include <new>
 
 namespace zorvik {
 
@@ -10,6 +11,22 @@ namespace zorvik {
 
 /// Says that the memory has run out and ends the process with status 1.
 [[noreturn]] void exit_out_of_memory();
+
+/// The same for a block that could not grow.
+[[noreturn]] void exit_out_of_memory_resizing();
+
+/// While it lasts, running out of memory is reported as a block that could not grow.
+class [[nodiscard]] ResizingScope {
+public:
+    ResizingScope() : saved_(std::set_new_handler(exit_out_of_memory_resizing)) {}
+    ~ResizingScope() { std::set_new_handler(saved_); }
+
+    ResizingScope(const ResizingScope&) = delete;
+    ResizingScope& operator=(const ResizingScope&) = delete;
+
+private:
+    std::new_handler saved_;
+};
 
 /// Stops at a programming error in the layers below the engine, which have no board to report.
 inline void require(bool precondition) {

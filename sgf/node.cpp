@@ -116,6 +116,7 @@ void sgf_overwrite_text(sgf_node& node, std::string_view name, std::string_view 
     if (property == node.properties.end()) {
         sgf_property_add(node, name, value);
     } else {
+        const ResizingScope resizing;  // The value is rewritten in its own buffer.
         property->value = value;
     }
 }

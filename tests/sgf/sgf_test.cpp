@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "port/process.h"
 #include "port/version.h"
 #include "sgf/reader.h"
 #include "sgf/tree.h"
@@ -123,6 +124,11 @@ TEST(SgfProperties, FindAndOverwriteTheFirstValue) {
     sgf_overwrite_text(*root, "N", "title");
     sgf_add_int(*root, "HA", INT_MIN);
     EXPECT_EQ(outline(*root), "C<c>C<b>KM<-6.5>N<title>HA<-2147483648>");
+}
+
+TEST(SgfProperties, AValueThatCannotGrowEndsTheProcess) {
+    const ResizingScope resizing;
+    EXPECT_EXIT(std::get_new_handler()(), testing::ExitedWithCode(1), "^xrealloc: Out of memory!\n$");
 }
 
 TEST(SgfProperties, TellPointsFromPassesAndNonsense) {
