@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "engine/board/strings.h"
+#include "engine/reading/cache/cache_table.h"
 #include "engine/reading/depths.h"
 #include "engine/reading/persistent_cache.h"
 #include "engine/reading/transposition_table.h"
@@ -105,6 +106,26 @@ TEST(PersistentCache, AnUncertainResultDoesNotAnswerALongerSearch) {
     const ScopedValue longer(owl_node_limit, owl_node_limit + 1);
     EXPECT_FALSE(search_owl_cache({OWL_ATTACK, at("C3")}));
     EXPECT_TRUE(search_owl_cache({OWL_DEFEND, at("C3")}));
+}
+
+TEST(PersistentCache, DumpsEveryEntry) {
+    new_board(9);
+    play_moves("C3");
+    clear_persistent_caches();
+    PointMarks goal{};
+    mark_string_stones(at("C3"), goal);
+    store_owl_cache({OWL_ATTACK, at("C3")}, {.result = WIN, .move = at("D3")}, 500, goal, BLACK);
+    store_owl_cache({OWL_DEFEND, at("C3")}, {.result = KO_A, .move = at("C4")}, 400, goal, BLACK);
+
+    testing::internal::CaptureStderr();
+    owl_cache.dump();
+    const std::string dump = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(dump.starts_with("Entire content of owl cache:\nmovenum         = 1\n")) << dump;
+    const std::size_t attack =
+        dump.find("routine         = owl_attack\napos            = C3\nresult          = WIN\n");
+    const std::size_t defense = dump.find("routine         = owl_defend\n");
+    EXPECT_LT(attack, defense) << dump;
+    EXPECT_NE(dump.find("move            = C4\n", defense), std::string::npos) << dump;
 }
 
 }  // namespace

@@ -101,6 +101,11 @@ void PersistentCache::remove(std::size_t index) {
     targets_.pop_back();
 }
 
+void PersistentCache::dump() const {
+    print_to_stderr("Entire content of %s:\n", policy_.cache_name);
+    for (const persistent_cache_entry& entry : table_) dump_entry(entry);
+}
+
 void PersistentCache::dump_entry(const persistent_cache_entry& entry) const {
     const cache_question& question = entry.question;
     const cached_result& answer = entry.answer;

@@ -56,6 +56,9 @@ public:
 
     std::span<const persistent_cache_entry> entries() const { return table_; }
 
+    /// Prints every entry on standard error, for debugging.
+    void dump() const;
+
 private:
     bool make_room(int cost);
     void enter(const cache_question& question, const cached_result& answer, int node_limit, int cost,
