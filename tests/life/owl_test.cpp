@@ -2,12 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <tuple>
 
 #include "engine/board/hash.h"
 #include "engine/board/scoped_value.h"
 #include "engine/board/strings.h"
+#include "engine/board/vertex.h"
+#include "engine/life/owl/goal.h"
+#include "engine/life/owl/life_estimate.h"
+#include "engine/life/owl/pattern_moves.h"
 #include "engine/life/semeai.h"
+#include "engine/matchpat/databases.h"
 #include "engine/reading/depths.h"
 #include "engine/reasons/queries.h"
 #include "engine/records/dragon_data.h"
@@ -86,6 +92,28 @@ TEST(Owl, ReadsSimpleLifeAndDeath) {
         EXPECT_EQ(owl_attack(target), c.attack);
         EXPECT_EQ(owl_defend(target), c.defense);
     }
+}
+
+TEST(Owl, DumpsThePatternsThatFitAtANode) {
+    owl_data& owl = owl_setup_goal(examined_dragon(STRAIGHT_FOUR));
+    owl_life_estimate(owl, OWL_ATTACKER);
+    OwlPatternList patterns(owl_attackpat, WHITE, owl);
+    const owl_move* first = patterns.next_move();
+    ASSERT_NE(first, nullptr);
+
+    testing::internal::CaptureStderr();
+    patterns.dump();
+    const std::string dump = testing::internal::GetCapturedStderr();
+    std::smatch head;
+    ASSERT_TRUE(std::regex_search(
+        dump, head, std::regex(R"(^List size \d+\. (\d+) Patterns in list, (\d+) have been used\.\n)")))
+        << dump;
+    const std::regex fit(R"(  Pattern \S+ \(orient\. [0-7]\) at [A-T][0-9]+, value [0-9]+\.00\.\n)");
+    EXPECT_EQ(std::distance(std::sregex_iterator(dump.begin(), dump.end(), fit), std::sregex_iterator()),
+              std::stoi(head[1]))
+        << dump;
+    EXPECT_GE(std::stoi(head[2]), 1);
+    EXPECT_NE(dump.find(" at " + location_string(first->pos) + ", value "), std::string::npos) << dump;
 }
 
 TEST(Owl, JudgesGivenMoves) {

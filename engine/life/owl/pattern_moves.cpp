@@ -108,12 +108,14 @@ struct OwlPatternList::storage {
     std::vector<pattern_fit> fits;
     std::vector<ranked_fit> heap;
     std::vector<int> chains;  ///< The first fit of each chain.
+    int used = 0;             ///< The fits that have been taken from the top of the heap.
 
     void enter(int index) { heap.push_back({rank_of(fits[index], *database), index}); }
 
     /// Puts another fit in the place of the best one. It stays there until it has been checked, even if it
     /// ranks below others.
     void replace_top(int index, int value) {
+        ++used;
         fits[index].value = value;
         heap.front() = {rank_of(fits[index], *database), index};
     }
@@ -133,6 +135,7 @@ struct OwlPatternList::storage {
 
     /// Takes the best fit out of the heap.
     void pop() {
+        ++used;
         heap.front() = heap.back();
         heap.pop_back();
         if (!heap.empty()) sink(0);
@@ -269,6 +272,7 @@ OwlPatternList::storage& take_storage(const pattern_database& database) {
     storage.fits.clear();
     storage.heap.clear();
     storage.chains.clear();
+    storage.used = 0;
     return storage;
 }
 
@@ -305,6 +309,16 @@ const owl_move* OwlPatternList::next_move() {
         return &moves_.back();
     }
     return nullptr;
+}
+
+void OwlPatternList::dump() const {
+    print_to_stderr("%oList size %d. %d Patterns in list, %d have been used.\n", fits_.fits.capacity(),
+                    fits_.fits.size(), fits_.used);
+    for (const pattern_fit& fit : fits_.fits) {
+        const pattern* shape = fit.match.pattern;
+        print_to_stderr("%o  Pattern %s (orient. %d) at %1m, value %f.\n", shape ? shape->name : "(dropped)",
+                        fit.match.transformation, fit.move, static_cast<double>(fit.value));
+    }
 }
 
 bool owl_safe_move(Point move, Color color) {

@@ -32,6 +32,9 @@ public:
     /// The best move not yet handed out; null when there is none or three have been.
     const owl_move* next_move();
 
+    /// Prints every fit on standard error, for debugging.
+    void dump() const;
+
     struct storage;
 
 private:
