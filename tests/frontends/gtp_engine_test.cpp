@@ -4,6 +4,8 @@
 #include <climits>
 
 #include "engine/board/game.h"
+#include "engine/board/scoped_value.h"
+#include "engine/movegen/genmove.h"
 #include "frontends/gtp/time_control.h"
 #include "frontends/gtp/vertices.h"
 #include "tests/frontends/gtp_session.h"
@@ -79,11 +81,50 @@ TEST_F(Gtp, ReportsLifeAndDeath) {
         {"analyze_semeai A1 E1", "? vertices must have different colors"},
         {"analyze_semeai_after_move w B6 A1 A7", "? illegal move"},
         {"aa_confirm_safety w B6", "? illegal move"},
+    });
+    {
+        const ScopedValue suicide(allow_suicide, true);  // Reading cannot play B6 all the same.
+        expect_exchanges({
+            {"analyze_semeai_after_move w B6 A1 A7", "? illegal move"},
+            {"aa_confirm_safety w B6", "? illegal move"},
+        });
+    }
+    expect_exchanges({
         {"clear_board"},
         {"dragon_status"},
         {"dragon_data"},
         {"worm_stones black"},
         {"dragon_stones black"},
+    });
+}
+
+TEST_F(Gtp, WeighsASafetyWithTheWholeAnalysisEvenWhenMirroring) {
+    // When Black has played at a, White's mirror move is G1; White at D3 lets Black in by a combination.
+    set_up_board(R"(. . . . . . . . . . . . a O . . . . .
+                    . . . . . . . . . . . . X O O O O . .
+                    . . . . . . . . . . . . X . X . O . .
+                    . . . . . . . . . . . . X . . O O O .
+                    . . . . . . . . . . . . X . . X X O .
+                    . . . . . . . . . . . . X . . . O O .
+                    . . . . . . . . . . . . X X X X O . .
+                    . . . . . . . . . . . . . . . X O . .
+                    . . . . . . . . . . . . . . . X O . .
+                    . . . . . . . . . . . . . . . . . . .
+                    . . X O . . . . . . . . . . . . . . .
+                    . . X O . . . . . . . . . . . . . . .
+                    . . X O O O O . . . . . . . . . . . .
+                    . X X . . . O . . . . . . . . . . . .
+                    . X O O . . O . . . . . . . . . . . .
+                    . X X X . . O . . . . . . . . . . . .
+                    . . X . O . O . . . . . . . . . . . .
+                    . . X X X X O . . . . . . . . . . . .
+                    . . . . . X . . . . . . . . . . . . .)",
+                 19);
+    const ScopedValue mirror(play_mirror_go, true);
+    expect_exchanges({
+        {"play b " + gtp_vertex(marked('a'))},
+        {"aa_confirm_safety w D3", "= 0 D6"},
+        {"genmove w", "= G1"},
     });
 }
 

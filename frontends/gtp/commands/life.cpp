@@ -173,7 +173,7 @@ gtp_reply gtp_aa_confirm_safety(GtpArguments& arguments) {
     const int min_size = arguments.scan(scan_int).value_or(0);
     if (arguments) arguments.require(can_be_tried(pos, color), ILLEGAL_MOVE);
     if (!arguments) return arguments.refusal();
-    const ScopedValue no_shortcut(play_mirror_go, false);
+    const ScopedValue no_shortcut(play_mirror_go, false);  // A mirror move comes without an analysis.
     genmove(color);  // Its reasons tell which stones the move is meant to save.
     Point defense = NO_MOVE;
     const bool safe =
