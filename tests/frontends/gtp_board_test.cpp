@@ -80,7 +80,7 @@ TEST_F(Gtp, RefusesBadArguments) {
         {"genmove purple", "? invalid color"},
         {"test_eyeshape x", "? invalid coordinate"},
         {"worm_data x", "? invalid color or coordinate"},
-        {"eye_data b pass", "? invalid color or coordinate"},
+        {"eye_data b x", "? invalid color or coordinate"},
         {"dragon_stones x", "? invalid coordinate"},
         {"dragon_stones A1", "? dragon_stones called on an empty vertex"},
         {"dragon_status A1", "? vertex must not be empty"},

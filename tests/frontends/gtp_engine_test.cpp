@@ -78,6 +78,8 @@ TEST_F(Gtp, ReportsLifeAndDeath) {
         {"dragon_data B1", "= B1 empty"},
         {"eye_data w C1",
          HasSubstr("esize                3\nmsize                0\nvalue                1122\n")},
+        {"eye_data b pass",
+         StartsWith("= origin               PASS\ncolor                empty\nesize                0\n")},
         {"analyze_semeai A1 E1", "? vertices must have different colors"},
         {"analyze_semeai_after_move w B6 A1 A7", "? illegal move"},
         {"aa_confirm_safety w B6", "? illegal move"},

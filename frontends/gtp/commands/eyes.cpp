@@ -48,7 +48,7 @@ gtp_reply gtp_eval_eye(GtpArguments& arguments) {
 }
 
 gtp_reply gtp_eye_data(GtpArguments& arguments) {
-    const auto [pos, color] = arguments.move();
+    const auto [pos, color] = arguments.move_or_pass();  // A pass lies in no eye space, and says so.
     arguments.require(stackp == 0, "eye data unavailable when stackp > 0");
     if (!arguments) return arguments.refusal();
     examine_position(STAGE_DRAGONS_NO_OWL);
