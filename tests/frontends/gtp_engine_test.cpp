@@ -130,6 +130,14 @@ TEST_F(Gtp, WeighsASafetyWithTheWholeAnalysisEvenWhenMirroring) {
     });
 }
 
+TEST_F(Gtp, AuditsAnEyeShapeOnceForEachOfItsPoints) {
+    const auto effort = [](const std::string& shape) {
+        expect_exchanges({{"clear_cache"}, {"reset_trymove_counter"}, {"test_eyeshape " + shape}});
+        return ask("get_trymove_counter");
+    };
+    EXPECT_EQ(effort("D1 E1 E1 F1 D1"), effort("D1 E1 F1"));
+}
+
 TEST_F(Gtp, CountsAFinishedGame) {
     set_up_board(R"(. . X O . . .
                     . . X O . . .

@@ -79,6 +79,7 @@ gtp_reply gtp_half_eye_data(GtpArguments& arguments) {
 
 gtp_reply gtp_test_eyeshape(GtpArguments& arguments) {
     PointList points;
+    // A point named twice is still one point of the eye space, to be filled once.
     while (const std::optional<Point> pos = arguments.scan(gtp_parse_vertex)) points.push_unique(*pos);
     if (points.empty()) return gtp_reply_error(INVALID_COORDINATE);
     return test_eyeshape(points) ? gtp_reply_ok() : gtp_reply_error(FAILED_TO_ANALYZE);
