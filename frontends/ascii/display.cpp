@@ -61,8 +61,6 @@ void print_column_line() {
 }  // namespace
 
 void ascii_draw_board() {
-    if (ascii_show_dead) silent_examine_position(STAGE_DRAGONS);
-
     print_to_stdout("\n    White (O) has captured %d pieces\n", captured_by_white);
     print_to_stdout("    Black (X) has captured %d pieces\n", captured_by_black);
     if (show_score) print_score_line();

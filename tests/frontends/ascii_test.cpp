@@ -2,8 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/board/scoped_value.h"
+#include "engine/life/owl.h"
+#include "engine/reading/tactics.h"
 #include "frontends/ascii/commands.h"
+#include "frontends/ascii/display.h"
 #include "port/descriptors.h"
+#include "tests/support/diagram.h"
 #include "tests/support/program.h"
 #include "tests/support/records.h"
 
@@ -52,6 +57,18 @@ TEST(TerminalCommands, MayBeShortened) {
         {"playb", COMMAND_PLAY},   {"cont", COMMAND_CONTINUE}, {"cou", COMMAND_COUNT},
     };
     for (const auto& [text, command] : cases) EXPECT_EQ(ascii_parse_command(text), command) << text;
+}
+
+TEST(TerminalBoard, MarksTheDeadWithoutAnalysingThePositionAgain) {
+    set_up_board(FINISHED_GAME);
+    const ScopedValue dead(ascii_show_dead, true);
+    reset_reading_node_counter();
+    reset_owl_node_counter();
+    testing::internal::CaptureStdout();
+    ascii_draw_board();
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(get_reading_node_counter(), 0);
+    EXPECT_EQ(get_owl_node_counter(), 0);
 }
 
 TEST_F(Terminal, DrawsTheBoard) {
