@@ -108,6 +108,8 @@ TEST_F(Terminal, AnswersCommands) {
         {"force a1;komi 7", "Komi cannot be modified after game record is started!\n"},
         {"freehandicap 1", "\nInvalid command syntax!\n"},
         {"freehandicap 3", "\nPlaced 3 stones of free handicap.\n"},
+        // A stone on the last empty point would have no liberty.
+        {"boardsize 2;freehandicap\na1\na2\nb1\nb2\ndone\npass", "\nIllegal move: b2\n"},
         {"undo", "\nCan't undo.\n"},
         {"forward", "\nEnd of game tree.\n"},
         {"play 2;info", "Move Number:  2\nTo Move:      black\nComputer player: White\n"},
@@ -189,6 +191,16 @@ TEST_F(Terminal, CountsAsThePlayerMarksTheStones) {
         EXPECT_THAT(screen, AllOf(HasSubstr("X O . . x 1"), HasSubstr("\"done\".\nResult: " + result)));
         EXPECT_THAT(read_file("out.sgf"), HasSubstr("RE[" + result + "]"));
     }
+}
+
+TEST_F(Terminal, ForgetsAPassThatIsTakenBack) {
+    EXPECT_THAT(session("force pass;undo;force pass\n"), Not(HasSubstr("If you disagree")));
+}
+
+TEST_F(Terminal, RecordsTheSetUpOfAGameResignedBeforeItsFirstMove) {
+    session("handicap 2;komi 3.5;resign\nquit\n");
+    EXPECT_THAT(read_file("out.sgf"),
+                AllOf(HasSubstr("HA[2]"), HasSubstr("KM[3.5]"), HasSubstr("AB["), HasSubstr("RE[B+R]")));
 }
 
 TEST_F(Terminal, PlaysAWholeGameAndThenAnother) {
