@@ -59,7 +59,8 @@ ascii_result force_move(terminal_game& game, std::string_view move) {
 
 // ---- The other commands ----
 
-/// Depth, level and hurry, which is the level counted down from the default.
+/// Depth, level and hurry, which is the level counted down from the default. The engine takes them up
+/// when it next moves.
 void set_strength(ascii_command command, std::string_view text) {
     const std::optional<int> number = ascii_number_of_command(text);
     if (!number) return;
@@ -73,7 +74,6 @@ void set_strength(ascii_command command, std::string_view text) {
         level = DEFAULT_LEVEL - std::max(*number, DEFAULT_LEVEL - std::numeric_limits<int>::max());
         print_to_stdout("\nSet hurry to %d\n", DEFAULT_LEVEL - level);
     }
-    set_depths_for_level(level);
 }
 
 void run_moveless_command(terminal_game& game, ascii_command command, std::string_view text) {

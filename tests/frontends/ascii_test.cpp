@@ -193,6 +193,13 @@ TEST_F(Terminal, CountsAsThePlayerMarksTheStones) {
     }
 }
 
+TEST_F(Terminal, LeavesTheDepthsToTheEnginesNextMove) {
+    // B2 captures the white stone, but a depth below zero lets no reading begin once the engine has moved.
+    EXPECT_THAT(
+        session("depth -3;force c2;force b1;force a2;force pass;capture b1;force j9;switch;capture b1\n"),
+        ContainsRegex("Successfull attack of B1 at B2\n.*B1 cannot be attacked\n"));
+}
+
 TEST_F(Terminal, ForgetsAPassThatIsTakenBack) {
     EXPECT_THAT(session("force pass;undo;force pass\n"), Not(HasSubstr("If you disagree")));
 }
