@@ -26,6 +26,7 @@ public:
         const TriedSequence moves;
         find_potential_sekis();
         remove_capturable_strings();
+        // Without a stone that survives there are no walls, and a string in atari can outlive us.
         if (std::ranges::none_of(board_points(), [&](Point pos) { return is_survivor(pos); })) return {};
 
         for (Point pos : board_points())

@@ -101,6 +101,15 @@ TEST(UnconditionalLife, SettlesTheStatusOfWorms) {
     for (Point pos : {marked('d'), marked('e'), at("F5")}) EXPECT_EQ(worm[pos].unconditional_status, UNKNOWN);
 }
 
+TEST(UnconditionalLife, SettlesNothingForAColourThatHasNoLivingStone) {
+    // Black can take the white stone at B1 and be left in atari, but White has no wall to call the board his.
+    set_up_board(R"(X X X
+                    X X X
+                    O . X)");
+    make_worms();
+    for (const char* vertex : {"A2", "B1", "A1"}) EXPECT_EQ(worm[at(vertex)].unconditional_status, UNKNOWN);
+}
+
 TEST(UnconditionalLife, CapturesABoardFullOfLoneStones) {
     new_board(19);
     for (int row = 1; row < 19; row += 2)
