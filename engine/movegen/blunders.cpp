@@ -108,12 +108,11 @@ void lose_worm_of_dragon(blunder_check& check, Point kworm) {
 
 void read_dragon(blunder_check& check, Point str) {
     Point kworm = NO_MOVE;
-    Point defense = NO_MOVE;
-    const result_code safety = owl_confirm_safety(check.move, str, &defense, &kworm);
+    // The owl's best attack on each dragon read in turn is the point to defend, even where the dragon holds.
+    const result_code safety = owl_confirm_safety(check.move, str, check.defense_point, &kworm);
     if ((safety != FAILS && safety != LOSS) || survives_a_race(check, str)) return;
 
     check.report("Dragon at %1m becomes attackable.\n", str);
-    set_if_wanted(check.defense_point, defense);
     if (safety == LOSS) {
         lose_worm_of_dragon(check, kworm);
     } else {
