@@ -287,7 +287,7 @@ bool decide_combination(Color color) {
 bool decide_surrounded(Point pos) {
     if (board[pos] == EMPTY) return refuse("location must not be empty!");
     analyze_to(STAGE_FULL);
-    switch (compute_surround_status(pos)) {
+    switch (compute_surround_status(pos, NO_MOVE, SHOW_SURROUND_STEPS)) {
         case SURROUNDED: print_to_stderr("the dragon at %1m is SURROUNDED!\n", pos); break;
         case WEAKLY_SURROUNDED: print_to_stderr("the dragon at %1m is WEAKLY SURROUNDED!\n", pos); break;
         default: print_to_stderr("the dragon at %1m is not surrounded.\n", pos); break;

@@ -197,7 +197,6 @@ TEST_F(Batch, AnswersOrRefusesWithoutAReading) {
     write_position("game.sgf", VITAL_POINT);
     const std::pair<std::string, std::string> cases[] = {
         {"dragon-data A2", "Dragon at A2:\n"},
-        {"surrounded A3", "the dragon at A3 is not surrounded.\n"},
         {"surrounded J9", "location must not be empty!\n"},
         {"string J9", "zorvik: --decide-string called on an empty vertex\n"},
         {"owl J9", "zorvik: --decide-dragon called on an empty vertex\n"},
@@ -209,6 +208,18 @@ TEST_F(Batch, AnswersOrRefusesWithoutAReading) {
         EXPECT_THAT(run("game.sgf --decide-" + question).err, StartsWith(answer));
         EXPECT_EQ(read_file("out.sgf"), "") << question;
     }
+}
+
+TEST_F(Batch, DrawsTheSurroundMapsBeforeItsVerdict) {
+    write_position("game.sgf", VITAL_POINT);
+    // The enclosing stones, then the hull that they span with its ring, in which F7 now shows red.
+    const std::string drawing = "   A B C D E F G H J\n(.*\n){9}   A B C D E F G H J\n";
+    const std::string surrounded = run("game.sgf --decide-surrounded F7").err;
+    EXPECT_THAT(surrounded, MatchesRegex(drawing + drawing + "the dragon at F7 is SURROUNDED!\n"));
+    EXPECT_THAT(surrounded, HasSubstr("\x1b[31mO"));
+    EXPECT_THAT(run("game.sgf --decide-surrounded A3").err,
+                MatchesRegex(drawing + drawing + "the dragon at A3 is not surrounded.\n"));
+    EXPECT_EQ(read_file("out.sgf"), "");
 }
 
 }  // namespace
