@@ -37,6 +37,8 @@ TEST(Sequences, AStoneThatCouldNotBePlayedCountsAsCaptured) {
     set_up_board("X . O", 5);
     EXPECT_EQ(play_connect_n(BLACK, true, {at("C1")}, at("A1"), at("C1")), FAILS);
     EXPECT_EQ(play_attack_defend2_n(BLACK, true, {at("C1")}, at("A1"), at("C1")), WIN);
+    set_up_board("X X O", 5);
+    EXPECT_EQ(play_break_through_n(BLACK, {at("C1")}, at("A1"), at("B1"), at("C1")), 1);
 }
 
 TEST(MoveTests, DoubleAtari) {
