@@ -80,8 +80,17 @@ void set_up(const eye_setting& setting) {
     print_to_stderr("\n\n");
 }
 
-char solved_symbol(Point pos, const placed_shape& shape, const eye_solution& solution) {
-    if (!shape.points.contains(pos)) return ' ';
+/// The points that the drawing shows. Besides the shape, they are the white stones that it cuts off, and
+/// the first of Black's idle moves, should the drawing reach so far.
+PointMarks shown_points(const VertexList& vertices) {
+    PointMarks shown{};
+    for (int k = 0; k < vertices.size() - (AUXILIARY_VERTICES - 1); ++k) shown[vertices[k]] = 1;
+    return shown;
+}
+
+char solved_symbol(Point pos, const PointMarks& shown, const placed_shape& shape,
+                   const eye_solution& solution) {
+    if (!shown[pos]) return ' ';
     const bool marginal = shape.margins.contains(pos);
     if (board[pos] == BLACK) return marginal ? '$' : 'X';
     const int vital =
@@ -89,14 +98,15 @@ char solved_symbol(Point pos, const placed_shape& shape, const eye_solution& sol
     return (marginal ? "!()@" : ".<>*")[vital];
 }
 
-std::string draw_solution(const eye_drawing& drawing, const placed_shape& shape,
+std::string draw_solution(const eye_drawing& drawing, const placed_shape& shape, const VertexList& vertices,
                           const eye_solution& solution) {
+    const PointMarks shown = shown_points(vertices);
     std::string text;
     for (int row = drawing.top(); row < drawing.top() + drawing.height(); ++row) {
         if (row > drawing.top()) text += '\n';
         for (int column = drawing.left(); column < drawing.left() + drawing.width; ++column) {
             if (ON_BOARD2(row, column)) {
-                text += solved_symbol(point_at(row, column), shape, solution);
+                text += solved_symbol(point_at(row, column), shown, shape, solution);
             } else {
                 text += ON_BOARD2(row, 0) ? '|' : ON_BOARD2(0, column) ? '-' : '+';
             }
@@ -122,7 +132,7 @@ std::optional<eye_graph_analysis> analyze_eyegraph(std::string_view text) {
     trace("Eyevalue: %s\n", eye_value_to_string(solution->value));
     for (Point pos : solution->attack_points) trace("  vital attack point %1m\n", pos);
     for (Point pos : solution->defense_points) trace("  vital defense point %1m\n", pos);
-    return eye_graph_analysis{solution->value, draw_solution(drawing, *shape, *solution)};
+    return eye_graph_analysis{solution->value, draw_solution(drawing, *shape, setting->vertices, *solution)};
 }
 
 }  // namespace zorvik

@@ -24,6 +24,7 @@ TEST(EyeGraphSolver, FindsValuesAndVitalPoints) {
         {"|.%|.X.%+---", "1122", "|.  \n|*X.\n+---"},
         {"...|", "1122", ".*.|"},
         {"OO!%!..%OO.%O..%!..", "1122", "  )\n@.>\n  .\n .>\n)*."},
+        {".X.%XO.%...", "1222", ".X.\nX.<\n.<."},  // The cut-off white stone can be taken and played on.
     };
     new_board(19);
     for (const auto& [drawing, value, solved] : shapes) {
