@@ -39,6 +39,7 @@ TEST(EyeGraphSolver, RefusesWhatDoesNotFitAndKeepsTheGame) {
     const std::pair<int, const char*> misfits[] = {
         {9, ".........."},          // wider than the board
         {3, "."},                   // no room for the attacker's idle moves
+        {5, "."},                   // or they would cover the shape
         {7, "!.!"},                 // nor for the groups at the margins
         {19, ".....%.....%....."},  // too many points
         {19, "X"},                  // a stone without a liberty
