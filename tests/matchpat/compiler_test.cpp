@@ -122,6 +122,8 @@ TEST(PatternCompiler, RefusesByLineWhatWouldGoWrongInPlay) {
         {"owl_defendpat", "AB: 50 / X *", "1: AB has no point for a stone of the goal"},
         {"owl_attackpat", "AB: 50 combination / X *", "1: AB needs one target"},
         {"barrierspat", "AB: intrusion 30 / O :", "1: AB has a kind of mark"},
+        {"barrierspat", "AB: X_barrier intrusion 30 / O ! O", "1: AB needs exactly one class"},
+        {"influencepat", "AB: enhance invade 30 / O *", "1: AB needs exactly one class"},
         {"joseki", "J1: D4 D4", "1: `D4` is not a legal move"},
         {"joseki", "J1: D4 F3[standard] / J2: D4 C6[minor]", "2: C6 repeats"},
         {"joseki", "J1: D4 F3[standard area=E5]", "1: the area of F3"},

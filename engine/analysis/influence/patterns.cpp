@@ -240,6 +240,7 @@ void influence_pattern_callback(const pattern_match& match, influence_data& q, S
     if (!conditions_hold(match)) return;
 
     trace_match(match);
+    // The text of a pattern names exactly one of these effects.
     if (shape.has_class(CLASS_NON_TERRITORY))
         match.perform_action();
     else if (shape.has_class(CLASS_INVADE))
