@@ -36,7 +36,7 @@ bool may_retake_ko_at(Point move, Color color) {
     return komaster == EMPTY || (komaster == color && kom_pos == move);
 }
 
-/// With no komaster to end it, a ko could be taken and retaken for ever.
+/// In a double ko the defender can always retake the other ko, and no komaster stops the attacker retaking.
 bool goes_in_circles(Point atari) { return move_in_stack_from(atari, std::max(depth, 0)); }
 
 bool move_in_list(Point move, std::span<const Point> list) {
