@@ -143,7 +143,8 @@ TEST(Semeai, TacticalAnswerDoesNotStandInForTheRealOne) {
     EXPECT_EQ(outcome_of(owl_analyze_semeai(WHITE_GROUP, BLACK_GROUP)), LOSES);
 }
 
-TEST(Semeai, CountingOneSidesEyesLeavesTheOthersForItsPatterns) {
+/// Counting one side's eyes lays out the other's spaces anew; their values wait for his own count.
+TEST(Semeai, CountingOneSidesEyesLaysOutTheOthersAnew) {
     set_up_race({3, true}, {3, true}, 1);
     examine_afresh();
     owl_data& black = owl_setup_goal(BLACK_GROUP);
@@ -152,8 +153,14 @@ TEST(Semeai, CountingOneSidesEyesLeavesTheOthersForItsPatterns) {
     owl_escape_value_map(white);
 
     owl_eye_and_lunch_scores(black, OWL_DEFENDER, {&white});
+    EXPECT_EQ(owl_max_eyes_at(at("H1")), 1);
     owl_eye_and_lunch_scores(white, OWL_ATTACKER, {&black});
     current_owl_data = &black;
+    EXPECT_TRUE(owl_proper_eye_point(at("H1")));
+    EXPECT_GT(owl_eye_inner_size(at("H1")), 0);
+    EXPECT_EQ(owl_max_eyes_at(at("H1")), 0);
+
+    owl_eye_and_lunch_scores(black, OWL_DEFENDER, {&white});
     EXPECT_EQ(owl_max_eyes_at(at("H1")), 1);
 }
 

@@ -51,12 +51,18 @@ eye_contacts owl_build_eye_spaces(owl_data& owl, race_opponent opponent) {
     owl_semeai_other = opponent;
     owl_collect_lunches(owl);
 
+    EyeMap* opponent_eyes = nullptr;
     if (opponent.owl) {
         CHECK(opponent.owl->color == OTHER_COLOR(owl.color));
         owl_collect_lunches(*opponent.owl);
+        opponent_eyes = &opponent.owl->my_eye;
     }
-    build_eye_domains(owl.color == BLACK ? &owl.my_eye : nullptr, owl.color == WHITE ? &owl.my_eye : nullptr,
-                      owl_lively_stone);
+    // Both sides of a race share one set of walls, so the opponent's eye spaces are laid out anew as well;
+    // they are valued when he counts his own eyes.
+    if (owl.color == BLACK)
+        build_eye_domains(&owl.my_eye, opponent_eyes, owl_lively_stone);
+    else
+        build_eye_domains(opponent_eyes, &owl.my_eye, owl_lively_stone);
 
     const eye_contacts contacts = owl_eye_contacts(owl);
     reset_half_eyes(owl.half_eye);

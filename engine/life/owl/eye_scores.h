@@ -24,7 +24,7 @@ struct eye_count {
 };
 
 /// Builds and values the eye spaces and half eyes of the goal, which becomes `current_owl_data`. In a race
-/// the opponent's are left as they are, for his own patterns to consult.
+/// the opponent's eye spaces are rebuilt too, but not valued.
 eye_count owl_eye_and_lunch_scores(owl_data& owl, owl_side to_move, race_opponent opponent = {});
 
 /// By the origin of each eye space, how often a stone of the goal, or an own stone outside it, touches one of
