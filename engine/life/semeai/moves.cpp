@@ -199,8 +199,9 @@ int SemeaiMoves::semeai_rate_move(Point move, int raw_value) const {
     const int gained = std::max(liberty_balance(move) - before, 0);
 
     const DeeperReading deeper;
+    // A worm that the move captures outright is no longer on the board to be judged, and earns nothing.
     const auto settled = std::ranges::count_if(targeted_worms_, [&](Point str) {
-        if (board[str] == EMPTY) return true;  // Captured on the spot.
+        if (board[str] == EMPTY) return false;
         return (board[str] == color ? attack(str) : find_defense(str)) == FAILS;
     });
     return raw_value + SETTLED_WORM_BONUS * static_cast<int>(settled) +
