@@ -109,6 +109,22 @@ TEST(Aftermath, RemembersNoCountFromAnotherGame) {
     EXPECT_EQ(aftermath_final_status(BLACK, at("A1")), DAME);
 }
 
+/// The step towards a lone stone is taken wherever the settled stones give the most room, not only beside it.
+TEST(Aftermath, ReachesOutFromAnyPointBesideTheSettledStones) {
+    set_up_board(R"(. X . X . . . . .
+                    X X X X . . . . .
+                    . . . . . . . . .
+                    O . . . . . . . .
+                    . . . . . . . . .
+                    . . . . . . . . .
+                    . . . . . . . . .
+                    . . . . . . . . .
+                    . . . . . . . . .)");
+    engine_reset();
+    examine_position(STAGE_FULL);
+    EXPECT_EQ(vertices_of({aftermath_genmove(BLACK, false)}), "E8");
+}
+
 TEST(Aftermath, PassesRatherThanPlayAForbiddenPoint) {
     set_up_board(R"(. . . . .
                     . . . . .

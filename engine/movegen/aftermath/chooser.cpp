@@ -97,11 +97,13 @@ int contact_score(Point move, Point str) {
     return 1 + (after_extending >= countlib(str)) + (after_extending > countlib(str));
 }
 
-/// The merit of a move beside the settled stones; 0 unless it touches a string that is not settled.
+/// The merit of a move beside the settled stones; 0 unless it touches a stone, settled or not.
 int reaching_score(Point move, Color color, const control_map& control) {
     int score = move_is_suicide(move, OTHER_COLOR(color)) ? OWN_EYE_SCORE : 0;
     FixedList<Point, 4> strings;
+    bool touches_stone = false;
     for (Point pos : neighbors(move)) {
+        touches_stone |= IS_STONE(board[pos]);
         if (!ON_BOARD1(pos)) continue;
         if (control.distance[pos] <= 0 || (board[pos] != EMPTY && !strings.push_unique(string_origin(pos)))) {
             --score;
@@ -111,7 +113,7 @@ int reaching_score(Point move, Color color, const control_map& control) {
             score += board[pos] == color ? connection_score(pos) : contact_score(move, pos);
         }
     }
-    return strings.empty() ? 0 : score;
+    return touches_stone ? score : 0;
 }
 
 /// The next step from the settled stones towards `target`, or a better contact if it is just one step away.
