@@ -91,7 +91,7 @@ void note_own_stone(neighborhood& around, Point move, Point stone, bool beside) 
             around.score += LOST_LIBERTY_SCORE;
         }
     }
-    around.score += rescue_score(move, stone);
+    around.score += rescue_score(move, stone);  // For every stone beside the point, as its string is short.
 }
 
 neighborhood look_around(Point move, Color color) {
@@ -154,11 +154,17 @@ bool revives_a_neighbor(Point move, Color color) {
     const Point shortened = string_shortened_by(move, color);
     if (shortened == NO_MOVE) return false;
 
+    // The strings that can take heart are those beside the point itself, not all along the string it joins.
     PointList opponents;
-    if (const TriedMove tried(move, color, "aftermath-B", shortened); tried) {
-        opponents = neighbor_strings(move);
+    for (Point pos : neighbors(move)) {
+        if (board[pos] == OTHER_COLOR(color)) opponents.push_unique(string_origin(pos));
+    }
+    {
+        const TriedMove tried(move, color, "aftermath-B", shortened);
+        if (!tried) return false;
         for (Point str : opponents) {
-            if (worm[str].attack_codes[0] == FAILS || find_defense(str) <= worm[str].defense_codes[0])
+            if (board[str] == EMPTY || worm[str].attack_codes[0] == FAILS ||
+                find_defense(str) <= worm[str].defense_codes[0])
                 continue;
             debug_print(DEBUG_AFTERMATH, "Blunder: %1m becomes tactically safer after %1m\n", str, move);
             return true;
