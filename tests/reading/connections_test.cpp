@@ -176,6 +176,16 @@ TEST(ConnectionDistances, SpreadFromEveryStoneOfABlockInTheCorner) {
     EXPECT_EQ(distances_from("A9").distances[at("C7")], in_moves(0.1));
 }
 
+TEST(ConnectionDistances, ReachAcrossTheWholeBoardWhenTheCutoffAllows) {
+    new_board(19);
+    place_stones(BLACK, "A1");
+    connection_data far;
+    distances_from_string(at("A1"), NO_MOVE, in_moves(90), far, true);
+    EXPECT_GT(far.distances[at("T19")], in_moves(11));
+    EXPECT_LT(far.distances[at("T19")], UNREACHED);
+    EXPECT_EQ(far.distances[at("C3")], distances_from("A1").distances[at("C3")]);
+}
+
 PointMarks area_of(std::string_view vertices) {
     PointMarks area{};
     for (Point pos : points_at(vertices)) area[pos] = 1;

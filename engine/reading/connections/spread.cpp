@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstring>
 
 #include "engine/board/liberties.h"
 #include "engine/board/move_stack.h"
@@ -42,9 +41,10 @@ constexpr int OPEN_GROUND_DIAGONAL = in_moves(1.5);
 // On top, for each liberty that an opponent stone would have on the point:
 constexpr int PER_OPPONENT_LIBERTY = in_moves(0.05);
 
-/// Every cost is a multiple of this, so that a byte can hold a distance.
+/// Every cost is a multiple of this, so that sixteen bits hold any distance short of an unreached point.
 constexpr int DISTANCE_GRAIN = in_moves(0.05);
-constexpr std::uint8_t NO_GRAINS = UINT8_MAX;
+constexpr std::uint16_t NO_GRAINS = UINT16_MAX;
+static_assert(UNREACHED / DISTANCE_GRAIN < NO_GRAINS);
 
 /// The points where the opponent could cut a step.
 struct weak_points {
@@ -81,7 +81,6 @@ class Spread {
 public:
     Spread(Color connecting, connection_data& record)
         : color(connecting), other(OTHER_COLOR(connecting)), conn(record) {
-        CHECK(conn.cutoff_distance + ACROSS_OPPONENT < NO_GRAINS * DISTANCE_GRAIN);
         waiting.fill(NO_GRAINS);
         for (int k = 0; k < conn.queue.size(); k++) note_place(conn.queue[k], k);
     }
@@ -103,14 +102,14 @@ private:
     /// Swaps the first of the nearest waiting points to the head of the queue, and returns its distance.
     int bring_nearest_forward() {
         const int head = conn.queue_start;
-        std::uint8_t least = NO_GRAINS;
+        std::uint16_t least = NO_GRAINS;
         for (int block = head; block < conn.queue.size(); block += BLOCK) {
             for (int k = 0; k < BLOCK; k++) least = std::min(least, waiting[block + k]);
         }
         if (least == NO_GRAINS) return UNREACHED;
 
-        const void* nearest = std::memchr(&waiting[head], least, conn.queue.size() - head);
-        const int place = static_cast<int>(static_cast<const std::uint8_t*>(nearest) - waiting.data());
+        const auto nearest = std::find(waiting.begin() + head, waiting.begin() + conn.queue.size(), least);
+        const auto place = static_cast<int>(nearest - waiting.begin());
         std::swap(conn.queue[head], conn.queue[place]);
         note_place(conn.queue[head], head);
         note_place(conn.queue[place], place);
@@ -119,7 +118,7 @@ private:
 
     void note_place(Point pos, int place) {
         places[pos] = place;
-        waiting[place] = static_cast<std::uint8_t>(conn.distances[pos] / DISTANCE_GRAIN);
+        waiting[place] = static_cast<std::uint16_t>(conn.distances[pos] / DISTANCE_GRAIN);
     }
 
     /// Takes the delayed steps that are due, then the nearest waiting point; NO_MOVE when all is done.
@@ -431,7 +430,7 @@ private:
     /// The distances of the queue in grains, side by side so that a block of them is compared at once, and
     /// the place in the queue of each point that has one.
     static constexpr int BLOCK = 32;
-    std::array<std::uint8_t, MAX_POINTS + BLOCK> waiting;
+    std::array<std::uint16_t, MAX_POINTS + BLOCK> waiting;
     PointMap<int> places;
 };
 
