@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/board/move_stack.h"
 #include "engine/board/scoped_value.h"
 #include "engine/movegen/genmove.h"
 #include "engine/movegen/review/induced_reasons.h"
@@ -68,6 +69,19 @@ TEST(Review, CapturingACuttingStoneConnectsAndSavingItCuts) {
         EXPECT_THAT(listed_reasons(at("E5")),
                     HasSubstr(color == BLACK ? "connects D8 and D4" : "cuts D8 and D4"));
     }
+}
+
+TEST(Review, AMoveJoinsALivingDragonWhateverIsBeingRead) {
+    analyze_diagram(CUTTING_STONE_IN_ATARI);
+    ASSERT_TRUE(move_connects_to_living_dragon(at("E7"), BLACK));
+
+    const TriedMove played(at("E7"), BLACK, nullptr);
+    const TriedMove answer(at("E5"), WHITE, nullptr);
+    ASSERT_TRUE(played && answer);
+    EXPECT_TRUE(move_connects_to_living_dragon(at("E7"), BLACK));
+    EXPECT_EQ(stackp, 2);
+    EXPECT_EQ(board[at("E7")], BLACK);
+    EXPECT_EQ(board[at("E5")], WHITE);
 }
 
 TEST(Review, AMoveForTerritoryIsSafeUnlessItCanBeCaptured) {

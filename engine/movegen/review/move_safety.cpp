@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/board/check.h"
+#include "engine/board/fixed_list.h"
 #include "engine/board/move_stack.h"
 #include "engine/board/output.h"
 #include "engine/board/position.h"
@@ -140,6 +142,27 @@ bool move_is_safe(Point pos, Color color) {
     });
 }
 
+/// The moves on the stack, taken back for the scope and played again, with ko allowed, on leaving.
+class MovesSetAside {
+public:
+    MovesSetAside() {
+        for (int k = 0; k < stackp; ++k) moves_.push_back(stack_move_at(k));
+        while (stackp > 0) popgo();
+    }
+    ~MovesSetAside() {
+        for (const colored_move& move : moves_) {
+            const bool replayed = tryko(move.pos, move.color, nullptr);
+            CHECK_AT(replayed, move.pos);
+        }
+    }
+
+    MovesSetAside(const MovesSetAside&) = delete;
+    MovesSetAside& operator=(const MovesSetAside&) = delete;
+
+private:
+    FixedList<colored_move, MAX_TRIED_MOVES> moves_;
+};
+
 }  // namespace
 
 void examine_move_safety(Color color) {
@@ -152,6 +175,8 @@ void examine_move_safety(Color color) {
 }
 
 bool move_connects_to_living_dragon(Point pos, Color color) {
+    // The stones and dragons asked about are those of the position itself, so reading in progress waits.
+    const MovesSetAside aside;
     const TriedMove tried(pos, color, "move_connects_to_living_dragon");
     if (!tried) return false;
 

@@ -11,7 +11,8 @@ namespace zorvik {
 /// Sets `move_safety` for every point.
 void examine_move_safety(Color color);
 
-/// Whether a stone played at `pos` cannot be cut off from a dragon nearby that is not dead.
+/// Whether a stone played at `pos` cannot be cut off from a dragon nearby that is not dead. Asked while
+/// moves are being read, it answers for the position without them.
 bool move_connects_to_living_dragon(Point pos, Color color);
 
 }  // namespace zorvik
