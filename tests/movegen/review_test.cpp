@@ -58,6 +58,12 @@ TEST(Review, TriesOnlyFightingMovesOnTheUnsettledWorms) {
     find_more_attack_and_defense_moves(BLACK);
     EXPECT_EQ(tactical_attack_code_of_move(at("F5"), at("D5")), WIN);
     EXPECT_EQ(tactical_attack_code_of_move(at("H8"), at("D5")), FAILS);
+
+    // A move that takes the worm off the board leaves nothing to read: it is not asked about.
+    analyze_diagram(CUTTING_STONE_IN_ATARI);
+    add_connection_move(at("E5"), at("D6"), at("D4"));
+    find_more_attack_and_defense_moves(BLACK);
+    EXPECT_EQ(tactical_attack_code_of_move(at("E5"), at("D5")), FAILS);
 }
 
 TEST(Review, CapturingACuttingStoneConnectsAndSavingItCuts) {
