@@ -11,7 +11,9 @@
 #include "engine/board/vertex.h"
 #include "engine/life/owl/goal.h"
 #include "engine/life/owl/life_estimate.h"
+#include "engine/life/owl/owl_data.h"
 #include "engine/life/owl/pattern_moves.h"
+#include "engine/life/owl/predicates.h"
 #include "engine/life/semeai.h"
 #include "engine/matchpat/databases.h"
 #include "engine/reading/depths.h"
@@ -45,6 +47,22 @@ Point examined_dragon(const char* diagram) {
     set_up_board(diagram, 13);
     examine_afresh();
     return at("B2");
+}
+
+/// A pattern may ask about lunches before any were looked for in the position; it is told all the same.
+TEST(Owl, FindsTheLunchesWhenAPatternAsksFirst) {
+    set_up_board(R"(
+        O O O O O O .
+        X X X X X O .
+        . O X . X O .)",
+                 13);
+    examine_afresh();
+    owl_data& owl = owl_setup_goal(at("B2"));
+    current_owl_data = &owl;
+    ASSERT_FALSE(owl.lunches_are_current);
+    EXPECT_TRUE(owl_is_lunch(at("B1")));
+    EXPECT_FALSE(owl_is_lunch(at("F2")));
+    EXPECT_FALSE(owl_is_lunch(at("D1")));
 }
 
 TEST(Owl, ReadsSimpleLifeAndDeath) {
