@@ -155,6 +155,7 @@ PointMarks breakin_smaller_goal(const siege& region, const connection_data& conn
             const bool is_stepping_stone = board[pos] == region.intruder_color() && region.goal[pos] == 0;
             gaps[pos] = gaps[from] + (is_stepping_stone ? leap_to_string(from, pos) : 0);
         }
+        // Everything in the territory but the owner's own stones is a target, alike for either colour.
         if (gaps[pos] <= MAX_GAP && region.goal[pos] != 0 && board[pos] != region.owner &&
             neighbors_in(region.goal, pos) >= 2) {
             smaller_goal[pos] = 1;

@@ -1,10 +1,14 @@
 #include "engine/life/break_in.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <sstream>
+#include <string>
 
 #include "engine/analysis/influence.h"
+#include "engine/board/output.h"
 #include "engine/board/scoped_value.h"
 #include "engine/reading/depths.h"
 #include "engine/reasons/store.h"
@@ -32,13 +36,20 @@ bool expands_territory_in_the_hole() {
     });
 }
 
-/// The influence of the sealed wall, which takes the whole left side for territory.
-std::unique_ptr<influence_data> influence_of_sealed_wall() {
+/// A diagram with the colours of its stones swapped.
+std::string swapped(std::string diagram) {
+    for (char& c : diagram) c = c == 'X' ? 'O' : c == 'O' ? 'X' : c;
+    return diagram;
+}
+
+/// The influence of the sealed wall, which takes the whole left side for territory. With the colours
+/// swapped, White owns it and Black is to move.
+std::unique_ptr<influence_data> influence_of_sealed_wall(bool colours_swapped = false) {
     std::string sealed = LEAKY_WALL;
     std::ranges::replace(sealed, '-', 'X');
     const ScopedValue no_invasions(scoring_active, true);
-    analyze_diagram(sealed);
-    return std::make_unique<influence_data>(initial_white_influence);
+    analyze_diagram(colours_swapped ? swapped(sealed) : sealed);
+    return std::make_unique<influence_data>(initial_influence(colours_swapped ? BLACK : WHITE));
 }
 
 /// The points that Black loses from that territory in the present position.
@@ -71,6 +82,44 @@ TEST(BreakIn, SpoilsTheTerritoryBehindAHoleOnly) {
 
     const ScopedValue weaker(level, 9);
     EXPECT_EQ(vertices_of(lost_territory(*influence, WHITE)), "");
+}
+
+/// The smaller goals that the intruder aims at, as traced: the same whichever colour owns the wall.
+std::string traced_smaller_goals(std::string position, bool colours_swapped) {
+    const auto influence = influence_of_sealed_wall(colours_swapped);
+    analyze_diagram(colours_swapped ? swapped(position) : position);
+    const ScopedValue tracing(debug_flags, DEBUG_BREAKIN);
+    testing::internal::CaptureStderr();
+    lost_territory(*influence, colours_swapped ? BLACK : WHITE);
+    std::istringstream trace(testing::internal::GetCapturedStderr());
+
+    std::string goals;
+    bool goal_follows = false;
+    for (std::string line; std::getline(trace, line);) {
+        if (goal_follows) goals += line + "\n";
+        goal_follows =
+            line.starts_with("Trying to break in from") || line.starts_with("Now trying to break to");
+    }
+    return goals;
+}
+
+/// Who owns the wall and who breaks through it makes no difference to where the intruder aims. A stone that
+/// has been played inside is one to reach, whichever its colour.
+TEST(BreakIn, AimsAtTheSamePointsForEitherColour) {
+    const char* const stone_inside = R"(. . . X O . . . .
+                                        . . . X O . . . .
+                                        . . . X O . . . .
+                                        . . . X O . . . .
+                                        . O . - O . . . .
+                                        . . . - O . . . .
+                                        . . . X O . . . .
+                                        . . . X O . . . .
+                                        . . . X O . . . .)";
+    for (const char* position : {LEAKY_WALL, stone_inside}) {
+        const std::string goals = traced_smaller_goals(position, false);
+        EXPECT_THAT(goals, testing::HasSubstr("B4 (1)"));
+        EXPECT_EQ(traced_smaller_goals(position, true), goals);
+    }
 }
 
 }  // namespace
