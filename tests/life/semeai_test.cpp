@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/board/game.h"
 #include "engine/board/scoped_value.h"
 #include "engine/life/owl/eye_scores.h"
 #include "engine/life/owl/goal.h"
 #include "engine/life/owl/predicates.h"
 #include "engine/life/owl/surroundings.h"
 #include "engine/life/semeai/contact.h"
+#include "engine/life/semeai/moves.h"
 #include "engine/reading/depths.h"
 #include "engine/records/dragon_data.h"
 #include "tests/life/owl_support.h"
@@ -162,6 +164,31 @@ TEST(Semeai, CountingOneSidesEyesLaysOutTheOthersAnew) {
 
     owl_eye_and_lunch_scores(black, OWL_DEFENDER, {&white});
     EXPECT_EQ(owl_max_eyes_at(at("H1")), 1);
+}
+
+/// White's outside liberty also takes the last liberty of a lone white stone in the wall. The stone goes, but
+/// that settles nothing in the race, and the move is worth no more than a capture of it is.
+TEST(Semeai, ALibertyThatCapturesAWormOutrightEarnsNoBonusForIt) {
+    set_up_race({1, false}, {1, true}, 2);
+    const Point liberty = at("O1");
+    const Point lone_stone = at("P1");
+    remove_setup_stone(lone_stone);
+    place_setup_stone(lone_stone, WHITE);
+    place_setup_stone(at("Q1"), BLACK);
+    examine_afresh();
+    owl_data& black = owl_setup_goal(BLACK_GROUP);
+    owl_data& white = owl_stack_slot(false);
+    owl_goal_from_dragons(WHITE_GROUP, NO_MOVE, white);
+
+    semeai_race race;
+    race.worms.push_back({lone_stone, false});
+    SemeaiMoves moves(race, {BLACK_GROUP, black}, {WHITE_GROUP, white});
+    ASSERT_EQ(moves.add_captures(), NO_MOVE);
+    moves.add_liberty_filling();
+    const auto listed = std::ranges::find(moves.list(), liberty, &owl_move::pos);
+    ASSERT_NE(listed, moves.list().end());
+    EXPECT_STREQ(listed->name, "attack semeai worm");
+    EXPECT_EQ(listed->value, 95);
 }
 
 TEST(Semeai, PairsAreInContactOnlyByAStoneOrALiberty) {
