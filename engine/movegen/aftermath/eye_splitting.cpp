@@ -91,7 +91,7 @@ void note_own_stone(neighborhood& around, Point move, Point stone, bool beside) 
             around.score += LOST_LIBERTY_SCORE;
         }
     }
-    around.score += rescue_score(move, stone);  // For every stone beside the point, as its string is short.
+    around.score += rescue_score(move, stone);  // Once for each stone beside the point, not once a string.
 }
 
 neighborhood look_around(Point move, Color color) {
