@@ -220,7 +220,7 @@ Barrier6b: X_barrier anchor(P)  # A captured stone on the second line closes the
   P X
   : .
   ---
-  if prisoner(P) and libs(P) < 3 and not defend(P)
+  if not defend(P)  # A stone that nobody attacks needs no defence, and is not captured.
 
 Barrier78: X_barrier  # The same under a stone on the third line.
   X ?

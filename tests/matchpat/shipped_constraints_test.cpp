@@ -1,0 +1,68 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <string_view>
+
+#include "engine/matchpat/match.h"
+#include "engine/movegen/examine.h"
+#include "tests/support/diagram.h"
+
+namespace zorvik {
+namespace {
+
+const pattern& shipped(const pattern_database& database, std::string_view name) {
+    const auto found = std::ranges::find(database.patterns, name, &pattern::name);
+    if (found == database.patterns.end()) {
+        ADD_FAILURE() << name << " is not in the database";
+        return database.patterns.front();
+    }
+    return *found;
+}
+
+/// The moves (the anchors, where a pattern has no move) at which the pattern fits for `color` and its
+/// constraint holds.
+std::string accepted_at(pattern_database& database, std::string_view name, Color color) {
+    PointList points;
+    match_patterns(
+        [&](const pattern_match& match) {
+            if (match.pattern->name == name && match.constraint_holds()) points.push_back(match.move());
+        },
+        color, database);
+    return vertices_of(points);
+}
+
+void examine(examine_stage stage) {
+    engine_reset();
+    examine_position(stage);
+}
+
+/// A constraint's price follows its terms, so it shows that the record asks what it should and nothing more.
+TEST(ShippedPatterns, AskWhatTheirConstraintsSay) {
+    const std::tuple<pattern_database*, const char*, float> cases[] = {
+        {&barrierspat, "Barrier6b", 1.0F},  // whether the stone can be saved, read once
+    };
+    for (const auto& [database, name, cost] : cases) {
+        EXPECT_NEAR(shipped(*database, name).match_cost, cost, 1e-5) << name;
+    }
+}
+
+TEST(ShippedPatterns, OnlyAStoneThatCannotBeSavedLetsTheEdgeBelowItGo) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"", ""},            // the white stone is attacked by nobody
+        {"C3", ""},          // it can be attacked, and saved
+        {"B2 C3", "C2 C2"},  // it cannot escape along the edge; either black stone closes it
+    };
+    for (const auto& [black, barrier] : cases) {
+        set_up_board(R"(. . . . .
+                        . . . . .
+                        . . O X .
+                        . . . . .)",
+                     9);
+        place_stones(BLACK, black);
+        examine(STAGE_WORMS);
+        EXPECT_EQ(accepted_at(barrierspat, "Barrier6b", WHITE), barrier) << black;
+    }
+}
+
+}  // namespace
+}  // namespace zorvik
