@@ -128,14 +128,13 @@ A1019: 78  # Wedge on the first line under a stone of the wall.
   -----
   if strong(Z)
 
-A1020: 56  # Lean on a dragon that has next to no way out, where it hopes for an eye.
+A1020: 56  # Lean on a dragon that has next to no way out.
   A B C D E
   F . * . G
   H . X . I
   if (if escapes(A) then 1 else 0) + (if escapes(B) then 1 else 0) + (if escapes(C) then 1 else 0)
     + (if escapes(D) then 1 else 0) + (if escapes(E) then 1 else 0) + (if escapes(F) then 1 else 0)
     + (if escapes(G) then 1 else 0) + (if escapes(H) then 1 else 0) + (if escapes(I) then 1 else 0) < 2
-    and one_eye(*)
 
 A1021: 78  # Drop into the middle of a wide link on the second line.
   . . O . .

@@ -103,7 +103,7 @@ Conn307: connect  # Turn towards the peep; the push finds a tiger's mouth.
 Conn308: connect  # Jump ahead of the waist; push and cut lose a stone.
   P a *
   c b Q
-  if not same_dragon(P, Q) and attack_either(a, c after O* Xa Ob Xc)
+  if attack_either(a, c after O* Xa Ob Xc)
 
 Conn309: connect  # Clamp the stone in the waist.
   P X *

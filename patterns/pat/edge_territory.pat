@@ -1826,7 +1826,7 @@ EB816: territory alive  # Hanging connection on top of a second-line block.
 
 # Moves that threaten to go further.
 
-EB1605: territory alive shape=-3 followup=5  # Attach underneath, with a way back.
+EB1605: territory alive followup=5  # Attach underneath, with a way back.
   ? ? ? ? . ?
   ? . . . . ?
   o O . Y c o

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 
 #include "engine/matchpat/match.h"
@@ -40,10 +41,19 @@ void examine(examine_stage stage) {
 TEST(ShippedPatterns, AskWhatTheirConstraintsSay) {
     const std::tuple<pattern_database*, const char*, float> cases[] = {
         {&barrierspat, "Barrier6b", 1.0F},  // whether the stone can be saved, read once
+        {&pat, "Conn308", 3.0F},            // one reading of two targets
+        {&owl_attackpat, "A1020", 0.01F * (1 - std::pow(0.6F, 9)) / 0.4F},  // nine escape values
     };
     for (const auto& [database, name, cost] : cases) {
         EXPECT_NEAR(shipped(*database, name).match_cost, cost, 1e-5) << name;
     }
+}
+
+TEST(ShippedPatterns, AttachUnderneathForItsFollowupAlone) {
+    const pattern& record = shipped(pat, "EB1605");
+    ASSERT_EQ(record.attributes.size(), 1U);
+    EXPECT_EQ(record.attributes[0].kind, ATTRIBUTE_FOLLOWUP);
+    EXPECT_EQ(record.attributes[0].value, 5.0F);
 }
 
 TEST(ShippedPatterns, OnlyAStoneThatCannotBeSavedLetsTheEdgeBelowItGo) {
