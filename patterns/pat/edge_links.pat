@@ -49,7 +49,7 @@ EC8: connect  # Jump from a descent.
   P ? ? ? Q
   O . * . .
   ---------
-  if not same_dragon(P, Q)
+  if disconnect(P, Q)  # They can be cut as the position stands, whatever the dragons say.
 
 EC9: connect  # Strengthen a two-point jump on the second line away from his stone.
   ? X ? ?
@@ -391,7 +391,7 @@ EC56: cut alive  # Jump to the first line beside his lower stone.
   ? . Z
   ? * .
   -----
-  if not same_dragon(Y, Z)
+  if disconnect(Y, Z)  # They can be cut as the position stands, whatever the dragons say.
 
 EC57: cut alive  # Jump down from the fourth line.
   Y ? O ? Z

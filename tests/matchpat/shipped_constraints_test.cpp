@@ -42,6 +42,8 @@ TEST(ShippedPatterns, AskWhatTheirConstraintsSay) {
     const std::tuple<pattern_database*, const char*, float> cases[] = {
         {&barrierspat, "Barrier6b", 1.0F},  // whether the stone can be saved, read once
         {&pat, "Conn308", 3.0F},            // one reading of two targets
+        {&pat, "EC8", 10.0F},               // one connection reading of the position as it is
+        {&pat, "EC56", 10.0F},
         {&owl_attackpat, "A1020", 0.01F * (1 - std::pow(0.6F, 9)) / 0.4F},  // nine escape values
     };
     for (const auto& [database, name, cost] : cases) {
