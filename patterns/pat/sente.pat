@@ -84,7 +84,7 @@ Sente13b: alive defend shape=1  # Extend before an atari that would drive us int
   ? X ?
   X P *
   ? a ?
-  if libs(P) == 2 and libs(O*) > 3 and safe(X*)
+  if libs(P) == 2 and libs(O*) > 3 and safe(X*) and attack(P after X* Oa) == WIN
   do forestalls_atari(P)
 
 Sente13c: alive  # Extend a stone that is squeezed from both sides.

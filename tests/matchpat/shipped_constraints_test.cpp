@@ -44,6 +44,7 @@ TEST(ShippedPatterns, AskWhatTheirConstraintsSay) {
         {&pat, "Conn308", 3.0F},            // one reading of two targets
         {&pat, "EC8", 10.0F},               // one connection reading of the position as it is
         {&pat, "EC56", 10.0F},
+        {&pat, "Sente13b", 0.616F},  // liberties, the move's liberties, its safety and the atari
         {&owl_attackpat, "A1020", 0.01F * (1 - std::pow(0.6F, 9)) / 0.4F},  // nine escape values
     };
     for (const auto& [database, name, cost] : cases) {
@@ -73,6 +74,46 @@ TEST(ShippedPatterns, OnlyAStoneThatCannotBeSavedLetsTheEdgeBelowItGo) {
         place_stones(BLACK, black);
         examine(STAGE_WORMS);
         EXPECT_EQ(accepted_at(barrierspat, "Barrier6b", WHITE), barrier) << black;
+    }
+}
+
+TEST(ShippedPatterns, ForestallAnAtariOnlyWhereItWouldCaptureForCertain) {
+    // White extends at the move before the atari there drives the stone into a ladder.
+    const std::pair<const char*, const char*> cases[] = {{"", "E6"}, {"G3", ""}};
+    for (const auto& [breaker, extension] : cases) {
+        set_up_board(R"(. . . . . . . . .
+                        . . . . . . . . .
+                        . . . X . . . . .
+                        . . X O * . . . .
+                        . . X . . . . . .
+                        . . . . . . . . .
+                        . . . . . . . . .
+                        . . . . . . . . .
+                        . . . . . . . . .)");
+        place_stones(WHITE, breaker);
+        examine(STAGE_FULL);
+        EXPECT_EQ(accepted_at(pat, "Sente13b", WHITE), extension) << breaker;
+    }
+}
+
+TEST(ShippedPatterns, ConnectRatherThanFightAKoThatWeCanTakeAtOnce) {
+    // Either connection answers the ko at k, but not while White needs a threat to retake it.
+    for (const bool just_taken : {false, true}) {
+        set_up_board(R"(. . . . . . .
+                        . . X O + . .
+                        . X k y O . .
+                        . . X O * . .
+                        . . . . . . .)",
+                     9);
+        if (just_taken) {
+            place_stones(WHITE, vertices_of({marked('k')}));
+            commit_move(marked('y'), BLACK);
+        } else {
+            place_stones(BLACK, vertices_of({marked('y')}));
+        }
+        examine(STAGE_WORMS);
+        EXPECT_EQ(accepted_at(pat, "CC78", WHITE), just_taken ? "" : vertices_of({marked('+'), marked('*')}))
+            << just_taken;
     }
 }
 
