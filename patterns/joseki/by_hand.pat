@@ -3,7 +3,9 @@
 
 # ---- A pincer ----
 
-JH1: C6 D4 - C8[less_urgent area=G10]  # The one-space low pincer.
+JH1: C6 D4 - C8[less_urgent area=G10] E6[standard]  # The one-space low pincer; the jump out of it.
+JH1: C6 D4 - C8 D6[less_urgent]  # Standing up is slow, but can never be cut off.
+JH1: C6 D4 - C8 D5[minor]  # Attach on top, to settle with the stone at the side.
 
 # ---- Lines that need a ladder ----
 

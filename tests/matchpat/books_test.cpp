@@ -2,6 +2,7 @@
 
 #include "engine/board/position.h"
 #include "engine/board/symmetry.h"
+#include "engine/matchpat/corner.h"
 #include "engine/matchpat/fullboard.h"
 #include "tests/support/diagram.h"
 #include "tools/pattern_compiler/books.h"
@@ -67,6 +68,31 @@ TEST(CornerMatcher, FindsSequencesInEveryCornerUnlessSpoiled) {
             return moves;
         });
     }
+}
+
+TEST(CornerMatcher, KnowsFourAnswersToTheLowPincer) {
+    // The path of the pincer: the approach, the point, and the pincer, the last two of the other colour.
+    const corner_variation path[] = {
+        {pack_offset({5, 2}), 0, 1}, {pack_offset({3, 3}), 3, 1}, {pack_offset({7, 2}), 3, 2}};
+    std::span<const corner_variation> children =
+        joseki_database.variations.first(joseki_database.first_stone_count);
+    const corner_variation* node = nullptr;
+    for (const corner_variation& step : path) {
+        const auto found = std::ranges::find_if(children, [&](const corner_variation& child) {
+            return std::tuple(child.offset, child.color_relation, child.stone_count) ==
+                   std::tuple(step.offset, step.color_relation, step.stone_count);
+        });
+        const pattern_point point = unpack_offset(step.offset);
+        ASSERT_NE(found, children.end()) << "no node at " << point.i << ", " << point.j;
+        node = &*found;
+        children = joseki_database.variations.subspan(node->first_child, node->child_count);
+    }
+    ASSERT_NE(node->pattern, NO_CORNER_PATTERN);
+    const corner_pattern& pincer = joseki_database.patterns[node->pattern];
+    EXPECT_STREQ(pincer.name, "JH1");
+    EXPECT_EQ(pincer.classes, CLASS_FIXED_VALUE | CLASS_JOSEKI_LESS_URGENT | CLASS_SACRIFICE);
+    EXPECT_EQ(pincer.area_corner, pack_offset({9, 6}));
+    EXPECT_EQ(node->child_count, 4);
 }
 
 TEST(FullboardMatcher, FindsExactlyThePosition) {
