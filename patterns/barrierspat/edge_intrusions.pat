@@ -14,6 +14,13 @@ Intrusion1a: intrusion 30 mark(a) anchor(P)  # Hane into the corner.
   if safe(Oa)
   followup libs(P) > 2 or (libs(P) == 2 and exchange_threatens(P, b, a))
 
+Intrusion1b: intrusion 30 mark(a) anchor(P)  # The hane can be ataried, but saving it threatens two stones.
+  | ? Y c
+  | ! a X
+  | . b P
+  +------
+  if not safe(Oa) and defense_threatens(Oa, b, c)
+
 Intrusion2: intrusion 20 mark(a)  # Push under a stone on the second line.
   ? X ?
   P a x
@@ -33,7 +40,7 @@ Intrusion4: intrusion 20 mark(a)  # Crawl on past the last stone.
   P a .
   -----
   if libs(Oa) > 2
-  followup libs(P) > 2
+  followup libs(P) > 2 or atari_unsettled(P)  # He must first save the string that it ataris.
 
 Intrusion5: intrusion 30 mark(a)  # Hane up to the second line.
   ? x ?
@@ -125,7 +132,7 @@ Intrusion17: intrusion 20 mark(a)  # Crawl.
   ? . ?
   -----
   if libs(Oa) > 2
-  followup libs(P) > 2
+  followup libs(P) > 2 or atari_capturable(P)  # Its atari on a stone of his comes first.
 
 Intrusion18: intrusion 20 mark(b)  # The crawl cannot be blocked.
   ? X c ?

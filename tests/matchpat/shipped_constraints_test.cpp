@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <string_view>
 
 #include "engine/matchpat/match.h"
 #include "engine/movegen/examine.h"
 #include "tests/support/diagram.h"
+#include "tools/pattern_compiler/compile.h"
 
 namespace zorvik {
 namespace {
@@ -49,6 +51,38 @@ TEST(ShippedPatterns, AskWhatTheirConstraintsSay) {
     };
     for (const auto& [database, name, cost] : cases) {
         EXPECT_NEAR(shipped(*database, name).match_cost, cost, 1e-5) << name;
+    }
+}
+
+/// The translation of a database's folder.
+std::string code_of(const std::string& name) {
+    std::vector<std::string> files;
+    for (const auto& file : std::filesystem::directory_iterator(ZORVIK_PATTERNS "/" + name)) {
+        if (file.path().extension() == ".pat") files.push_back(file.path());
+    }
+    std::ranges::sort(files);
+    pattern_compiler::Diagnostics diagnostics;
+    const pattern_compiler::SourceLines lines = pattern_compiler::read_sources(files, diagnostics);
+    std::string code = compile_database(lines, *pattern_compiler::find_dialect(name), diagnostics).code;
+    EXPECT_THAT(diagnostics.errors(), testing::IsEmpty()) << name;
+    return code;
+}
+
+TEST(ShippedPatterns, PutEveryHelperOfTheirVocabularyToUse) {
+    const std::tuple<const char*, const char*, int> cases[] = {
+        {"owl_defendpat", "adjacent_single_stone_ko(", 2},
+        {"owl_attackpat", "adjacent_single_stone_ko(", 2},
+        {"owl_defendpat", "liberty_is_ko_capture(", 2},
+        {"barrierspat", "defense_threatens_two_strings(", 1},
+        {"barrierspat", "neighbor_in_atari_capturable(", 1},
+        {"barrierspat", "neighbor_in_atari_attackable(", 1},
+    };
+    for (const auto& [database, helper, users] : cases) {
+        const std::string code = code_of(database);
+        std::ptrdiff_t calls = 0;
+        for (std::size_t at = code.find(helper); at != std::string::npos; at = code.find(helper, at + 1))
+            calls++;
+        EXPECT_EQ(calls, users) << database << " " << helper;
     }
 }
 
