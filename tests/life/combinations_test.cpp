@@ -1,8 +1,9 @@
 #include "engine/life/combinations.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "engine/board/move_stack.h"
+#include "engine/board/output.h"
 #include "engine/board/scoped_value.h"
 #include "engine/board/symmetry.h"
 #include "engine/movegen/examine.h"
@@ -74,6 +75,19 @@ TEST(Combinations, GiveBothSidesAReasonUnlessTheSearchIsTooShallow) {
 
     const ScopedValue shallow(aa_depth, 1);
     EXPECT_EQ(atari_atari(BLACK), 0);
+}
+
+TEST(Combinations, TellTheirThreatsWhenCombinationsAreDebugged) {
+    analyze_diagram(ATARI_THEN_DOUBLE_ATARI);
+    const auto trace_of_search = [](int level, int flags) {
+        const ScopedValue trace(trace_level, level);
+        const ScopedValue debug(debug_flags, flags);
+        testing::internal::CaptureStderr();
+        atari_atari(BLACK);
+        return testing::internal::GetCapturedStderr();
+    };
+    EXPECT_THAT(trace_of_search(0, DEBUG_ATARI_ATARI), testing::HasSubstr("aa_attack pattern A"));
+    EXPECT_THAT(trace_of_search(1, 0), testing::Not(testing::HasSubstr("aa_attack pattern")));
 }
 
 TEST(Combinations, AMoveThatInvitesOneIsUnsafe) {

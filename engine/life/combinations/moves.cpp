@@ -40,8 +40,9 @@ private:
         if (code == FAILS) return;
 
         const bool conditional = match.pattern->has_class(CLASS_CONDITIONAL_THREAT) && listed == nullptr;
-        trace("aa_attack pattern %s+%d%s found threat on %1m at %1m with code %d\n", match.pattern->name,
-              match.transformation, conditional ? " (conditional)" : "", target, move, code);
+        debug_print(DEBUG_ATARI_ATARI, "aa_attack pattern %s+%d%s found threat on %1m at %1m with code %d\n",
+                    match.pattern->name, match.transformation, conditional ? " (conditional)" : "", target,
+                    move, code);
 
         Point& first_target = aa_conditional_threats_[move];
         if (!conditional) {
