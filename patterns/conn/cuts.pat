@@ -3,10 +3,10 @@
 # Two links that each hold alone may not hold together: one move can threaten both. Such a move is a cutting
 # point too, and so are the points, marked !, at which it threatens to cut.
 
-CB1b: cut  # Push through a one-point jump.
-  P ?
-  * X
-  Q ?
+CB1b: cut anchor(P)  # Push through a one-point jump against a stone of ours.
+  ? P .
+  X * O
+  ? Q .
   if not connect(P, Q after X*)
 
 CB2b: cut  # Push through a two-point jump.

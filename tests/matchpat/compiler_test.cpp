@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/matchpat/classes.h"
 #include "tests/support/pattern_text.h"
 #include "tools/pattern_compiler/compile.h"
 
@@ -15,19 +16,31 @@ std::string lines_of(std::string text) {
     return text;
 }
 
-TEST(PatternCompiler, LaysOutACutPattern) {
-    const TextDatabase text(
-        "conn", lines_of("CB1b: cut anchor(P) / ? P . / X * O / ? Q . / if not connect(P, Q after X*)"));
-    ASSERT_EQ(text.compiled.size(), 1U);
-    const pattern& record = text.database.patterns[0];
+TEST(PatternCompiler, LaysOutTheShippedCutAtAOnePointJump) {
+    // CB1b as it is drawn, the anchor on top:  ? O .
+    //                                          X * O
+    //                                          ? O .
+    const auto named = [](const pattern& record) { return std::string_view(record.name) == "CB1b"; };
+    const auto found = std::ranges::find_if(conn.patterns, named);
+    ASSERT_NE(found, conn.patterns.end());
+    const pattern& record = *found;
+    EXPECT_EQ(record.transform_count, 8);
+    EXPECT_EQ(record.classes, CLASS_CUT);
+    EXPECT_EQ(record.helper_flags, HAS_CONSTRAINT);
+    EXPECT_EQ(record.anchor_kind, ANCHOR_OWN);
+    EXPECT_FLOAT_EQ(record.match_cost, 10.0F);
+    EXPECT_EQ(unpack_offset(record.move_position), (pattern_point{1, 0}));
     EXPECT_EQ(record.grid_and_mask[0], 0x003CFC3CU);
     EXPECT_EQ(record.grid_value[0], 0x00108410U);
     EXPECT_EQ(record.grid_and_mask[2], 0xFCF00000U);
     EXPECT_EQ(record.grid_value[2], 0x48100000U);
     EXPECT_EQ(std::tuple(record.mini, record.minj, record.maxi, record.maxj), std::tuple(0, -1, 2, 1));
-    std::vector<pattern_point> listed;
-    for (const pattern_element& element : record.patn) listed.push_back(unpack_offset(element.offset));
-    EXPECT_EQ(listed, (std::vector<pattern_point>{{1, -1}, {2, 0}, {2, 1}}));
+    EXPECT_EQ(record.edge_flags, 0);
+    std::vector<std::pair<pattern_point, int>> listed;
+    for (const pattern_element& element : record.patn)
+        listed.emplace_back(unpack_offset(element.offset), element.att);
+    EXPECT_EQ(listed, (std::vector<std::pair<pattern_point, int>>{
+                          {{1, -1}, ELEMENT_OPPONENT}, {{2, 0}, ELEMENT_OWN}, {{2, 1}, ELEMENT_EMPTY}}));
 }
 
 TEST(PatternCompiler, ListsBarriersThenMarksFirst) {

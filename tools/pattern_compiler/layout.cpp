@@ -206,15 +206,22 @@ std::vector<compiled_pattern> lay_out_patterns(const std::vector<drawn_pattern>&
     std::map<std::string, const drawn_pattern*> seen;
     for (compiled_pattern& compiled : result) {
         drawn_pattern& drawn = compiled.drawn;
+        const bool turns_about_anchor = database.turns_about_chosen_anchor && drawn.anchor.has_value();
         drawn.anchor = compiled.place.anchor;
 
         std::vector<std::string> signatures(TRANSFORMATION_COUNT);
         for (int t = 0; t < TRANSFORMATION_COUNT; t++) signatures[t] = pattern_signature(drawn, t);
+        std::vector<std::string> turns = signatures;
+        for (int t = 0; turns_about_anchor && t < TRANSFORMATION_COUNT; t++) {
+            const placement turned = {{0, 0}, t};
+            turns[t] += ",anchor " + std::to_string(pack_offset(turned.offset_of(*drawn.anchor) -
+                                                                extent_of(drawn.shape, turned).low));
+        }
         if (const auto [first, is_new] = seen.emplace(std::ranges::min(signatures), &drawn); !is_new) {
             diagnostics.error(
                 drawn.place, drawn.name + " repeats " + first->second->name + ", at " + first->second->place);
         }
-        compiled.record.transform_count = count_transformations(signatures);
+        compiled.record.transform_count = count_transformations(turns);
         fill_record(compiled);
         fill_prefilter(compiled);
         list_elements(compiled, database.format);
