@@ -125,7 +125,7 @@ CD24: alive defend  # Link a weak group loosely to another.
   ? ? . ? ?
   if (weak(P) or weak(Q)) and not same_dragon(P, Q)
 
-CD25: alive  # Lean on a strong stone with a diagonal attachment, to get out.
+CD25: alive defend  # Lean on a strong stone with a diagonal attachment, to get out.
   ? . ?
   . * Y
   P . ?

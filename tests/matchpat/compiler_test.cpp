@@ -43,6 +43,19 @@ TEST(PatternCompiler, LaysOutTheShippedCutAtAOnePointJump) {
                           {{1, -1}, ELEMENT_OPPONENT}, {{2, 0}, ELEMENT_OWN}, {{2, 1}, ELEMENT_EMPTY}}));
 }
 
+TEST(PatternCompiler, ShipsNoMovePatternThatCanHaveNoEffect) {
+    // A move gets its reasons from classes beyond these tests, from attributes, an action or a helper.
+    constexpr ClassBits TESTS_ONLY = CLASS_OWN_ALIVE | CLASS_OWN_NOT_ALIVE | CLASS_OPPONENT_ALIVE |
+                                     CLASS_OPPONENT_NOT_ALIVE | CLASS_SACRIFICE | CLASS_MUTUAL;
+    for (const pattern_database* database : {&pat, &endpat, &openingpat}) {
+        for (const pattern& record : database->patterns) {
+            const bool acts = (record.classes & ~TESTS_ONLY) != 0 || !record.attributes.empty() ||
+                              record.has_action() || record.helper != nullptr;
+            EXPECT_TRUE(acts) << record.name;
+        }
+    }
+}
+
 TEST(PatternCompiler, ListsBarriersThenMarksFirst) {
     const TextDatabase text("barrierspat", lines_of("Wall: O_barrier wall(a) / O ! a O / X . . ."));
     EXPECT_EQ(text.database.patterns[0].patn[0].att, ELEMENT_BARRIER);
