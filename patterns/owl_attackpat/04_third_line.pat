@@ -86,3 +86,11 @@ A414: 56  # Get under a high stone on a side where it has nowhere to run.
   . . . . .
   ---------
   if escape(a) == 0
+
+A414a: 52  # Slide in under a high stone on a side where it has nowhere to run.
+  X . . ?
+  . . . .
+  . * . a
+  . . . .
+  -------
+  if escape(a) == 0
