@@ -833,6 +833,12 @@ CB257: territory O_alive  # Take the stone caught in a ladder before a ladder br
   ? . ?
   if dead(Y) and not O_territory(*)
 
+CB258: territory alive  # Extend the wall in front of a group that lives shut in: the wall now faces outwards.
+  ? . . ?
+  O * . ?
+  ? Y ? ?
+  if surrounded(Y) and not weak(Y)
+
 CB259: territory alive attack  # Shut in a surrounded group by attaching.
   ? . . ?
   O . * .
@@ -983,6 +989,14 @@ CB337: territory alive attack  # Extend between two groups, keeping them apart.
   Y . * . Z
   ? . P . ?
   if not same_dragon(Y, Z)
+
+CB338b: territory alive  # Jump ahead of a diagonal pair that is already one string, with no cut to fear.
+  . . . ?
+  . * . ?
+  . . . ?
+  ? P ? ?
+  ? ? Q ?
+  if same_string(P, Q)
 
 CB341: territory alive defend  # Bamboo joint against a stone that has come close.
   ? P O

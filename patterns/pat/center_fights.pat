@@ -179,6 +179,13 @@ CD39: alive defend  # Block a stone that would split a weak group.
   P X Q
   if weak(P) and libs(O*) > 2 and not same_string(P, Q)
 
+CD41: sacrifice  # Running out a stone that is caught in a ladder only feeds the ladder.
+  ? X ?
+  X P *
+  ? ? ?
+  if libs(P) == 1 and libs(O*) == 2 and not captures(O*) and attack(* after O*) == WIN
+  do antisuji(*)
+
 # ---- Close fighting ----
 
 CD42: alive attack defend shape=-1  # Extend the weaker stone of a crosscut.
@@ -218,6 +225,14 @@ CD64: alive edge_followup  # Atari on a stone between two of ours, which cannot 
   . * X
   ? . O
   if libs(X) == 2
+
+CD76: alive attack  # Block the head of two stones that have three liberties, threatening to take them.
+  ? . ?
+  . * .
+  . Y O
+  ? X O
+  if libs(Y) == 3 and libs(O*) > 2 and not attack(Y) and attack(Y after O*)
+  do threatens(Y)
 
 CD77: alive attack  # A net that does not hold yet threatens to take the stones.
   ? . ? ?

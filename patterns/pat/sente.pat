@@ -101,6 +101,13 @@ Sente13d: alive  # A tiger's mouth takes away the atari at the cutting point.
   if libs(Q) == 2 and safe(Xa) and prevents(O*, a)
   do forestalls_atari(Q)
 
+Sente13e: alive  # Extend two stones that have two liberties before the atari comes.
+  ? X X ?
+  X P O *
+  ? X a ?
+  if libs(P) == 2 and libs(O*) > 3 and safe(X*)
+  do forestalls_atari(P)
+
 Sente23: alive shape=1  # Take the point from which the opponent would threaten a string of three liberties.
   P *
   X .

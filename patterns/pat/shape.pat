@@ -48,6 +48,23 @@ Shape9a: shape=5  # Come out of atari between the two stones, unless we are out 
   if libs(Y) > 1 and libs(Z) > 1 and O_alive_at(q) + O_alive_at(s) + O_alive_at(t) <= 1
   and not (O_alive_at(s) and O_alive_at(p, r))
 
+Shape9b: shape=3  # Come up from the first line out of atari between the two stones, unless we are up there already.
+  p s r
+  q * t
+  Y O Z
+  -----
+  if libs(Y) > 1 and libs(Z) > 1 and O_alive_at(q) + O_alive_at(s) + O_alive_at(t) <= 1
+  and not (O_alive_at(s) and O_alive_at(p, r))
+
+Shape9c: shape=5  # Bring two stones out of atari between the opponent's, unless we are out there already.
+  p s r
+  q * t
+  Y O Z
+  X O X
+  ? X ?
+  if libs(Y) > 1 and libs(Z) > 1 and O_alive_at(q) + O_alive_at(s) + O_alive_at(t) <= 1
+  and not (O_alive_at(s) and O_alive_at(p, r))
+
 Shape14: shape=-3  # A jump past a peeping stone, which pushes straight through.
   ? X ?
   P a *
