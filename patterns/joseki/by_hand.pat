@@ -25,6 +25,8 @@ JK1: D3 C5 - F4 D5 D4 E4 C4 E5 E3 F3[standard area=H7 if attack(F4 after OF3 XE2
 JK2: D3 C5 D7 C7 C8 D8 C6[standard area=G10 if attack(D8 after OC6 XB7 OE7 XD6)]
 # Capturing the attachment from above.
 JK3: D3 - D6 D4 E4 C3 C4 D5 C5[standard area=G8 if not defend(D5 after OC5)]
+# The solid extension leaves the cut at D6, which holds only while the cutting stone runs into a ladder.
+JK68: D3 D5 C5 C6 C4 D4 E3 E5 - F3[standard area=J10 if attack(G9 after XD6 OD7 XE6 OF6 XE7 OE8 XF7 OG7 XF8 OF9 XG8 OH8 XG9)]
 
 # ---- The star point: moves that are too close or too low ----
 

@@ -167,6 +167,9 @@ TEST(Joseki, ALadderBreakerRulesOutTheCut) {
     const ScopedValue no_patterns(fuseki_disabled, true);
     EXPECT_EQ(proposal_at("G3", 19, "F3 C6 G4", "D4 H3 F4").min_value, 35);
     EXPECT_LT(proposal_at("G3", 19, "F3 C6 G4 Q14 Q15 R15 R16", "D4 H3 F4").min_value, 35);
+    // The cut at D6 runs in a ladder to G9 and on towards the upper right, unless a stone there stops it.
+    EXPECT_EQ(proposal_at("F3", 19, "D3 C5 C4 E3 Q4", "D5 C6 D4 E5").min_value, 35);
+    EXPECT_LT(proposal_at("F3", 19, "D3 C5 C4 E3 L13", "D5 C6 D4 E5").min_value, 35);
 }
 
 TEST(OpeningSources, AreSwitchedOffOneByOne) {
