@@ -94,6 +94,8 @@ TEST(PatternCompiler, FindsTheSymmetryOfShapeMoveAndConstraint) {
         {"pat", "/ O * O / -----", 4},
         {"pat", "/ O . * O", 4},
         {"conn", "connect / O . / . . / . O", HALF_TURN_SYMMETRIC},
+        {"conn", "cut / ? P . / X * O / ? Q . / if not connect(P, Q after X*)", 4},
+        {"conn", "cut anchor(P) / ? P . / X * O / ? Q . / if not connect(P, Q after X*)", 8},
         {"pat", "/ Y * / O Z / if libs(Y) > 1 and libs(Z) > 1 and attack_either(Y, Z after O*)", 4},
         {"pat", "/ Y * / O Z / if libs(Y) > 1", 8},
         {"pat", "/ Y * / O Z / do threatens(Y)", 8},
