@@ -9,6 +9,12 @@ CB1b: cut anchor(P)  # Push through a one-point jump against a stone of ours.
   ? Q .
   if not connect(P, Q after X*)
 
+CB1c: cut  # Push through a one-point jump, whatever stands on the far side.
+  P ?
+  * X
+  Q ?
+  if not connect(P, Q after X*)
+
 CB2b: cut  # Push through a two-point jump.
   P ?
   * X
