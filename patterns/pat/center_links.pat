@@ -424,7 +424,7 @@ CC76: connect  # Connect against a double peep.
 CC78: connect  # Connect rather than fight a ko for the link.
   Y P
   Q *
-  if ko(Y) and attack(Y) >= 3  # We take the ko first, or win it outright.
+  if ko(Y) and attack(Y) >= GAIN  # We take the ko first, or win it outright.
 
 CC79: connect  # Wedge up to the stone that parts a knight's move.
   P . ?
