@@ -39,7 +39,7 @@ CB11b: cut  # Peep at two diagonal links at once.
   * ! Q
   if not connect(P, Q after X*)
 
-CB15b: cut  # Push between two knight's moves.
+CB15b: cut anchor(P)  # Push between two knight's moves.
   P X Q
   ! * !
   ? O ?

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "engine/matchpat/classes.h"
 #include "tests/support/pattern_text.h"
 #include "tools/pattern_compiler/compile.h"
@@ -41,6 +43,25 @@ TEST(PatternCompiler, LaysOutTheShippedCutAtAOnePointJump) {
         listed.emplace_back(unpack_offset(element.offset), element.att);
     EXPECT_EQ(listed, (std::vector<std::pair<pattern_point, int>>{
                           {{1, -1}, ELEMENT_OPPONENT}, {{2, 0}, ELEMENT_OWN}, {{2, 1}, ELEMENT_EMPTY}}));
+}
+
+TEST(PatternCompiler, TurnsEachConnectionPatternAboutItsAnchor) {
+    // A shape that is symmetric only about another of its stones keeps every turn about its own anchor.
+    const std::map<std::string_view, int> turns = {
+        {"CB1b", 8},  {"CB2b", 8},   {"CB3b", 8},  {"CB7", 4},    {"CB11b", 8}, {"CB15b", 8}, {"CB16", 8},
+        {"CB17", 4},  {"CB18", 8},   {"EC1", 4},   {"EC1b", 4},   {"EC3a", 8},  {"CC101", 2}, {"CC103", 2},
+        {"CC104", 8}, {"CC105", 2},  {"CC106", 8}, {"CC107", 8},  {"CC108", 4}, {"CC109", 8}, {"CC401", 8},
+        {"CC402", 8}, {"CC501", 4},  {"CC502", 4}, {"CC502b", 4}, {"CC503", 2}, {"CC504", 4}, {"CC505", 2},
+        {"CC506", 2}, {"CC506b", 8}, {"CC508", 8}, {"CC511", 4},
+    };
+    std::size_t found = 0;
+    for (const pattern& record : conn.patterns) {
+        if (const auto known = turns.find(record.name); known != turns.end()) {
+            EXPECT_EQ(record.transform_count, known->second) << record.name;
+            found++;
+        }
+    }
+    EXPECT_EQ(found, turns.size());
 }
 
 TEST(PatternCompiler, ShipsNoMovePatternThatCanHaveNoEffect) {
