@@ -135,5 +135,22 @@ TEST(Blunders, AreMeasuredAndTheirRemedyNamed) {
     EXPECT_GE(tactical_blunder_size(marked('a'), BLACK), 2 * 6);
 }
 
+/// After a the owl gives up the two black stones to White's atari at b, and only the race saves them. The
+/// move loses nothing, yet the point that the owl would attack is still named as the one to defend.
+TEST(Blunders, NameTheOwlsAttackOnADragonThatARaceSaves) {
+    analyze_diagram(R"(. X a O . X . . .
+                       . b O X . X O . .
+                       X O . . O X . . .
+                       O . X X . . O O .
+                       . . X . . . . . .
+                       . . . . X . . . .
+                       . . . . . . . . .
+                       . . . . . . . . .
+                       . . . . . . . . .)");
+    Point defense = NO_MOVE;
+    EXPECT_EQ(tactical_blunder_size(marked('a'), BLACK, &defense), 0);
+    EXPECT_EQ(defense, marked('b'));
+}
+
 }  // namespace
 }  // namespace zorvik
