@@ -125,6 +125,23 @@ TEST(Aftermath, ReachesOutFromAnyPointBesideTheSettledStones) {
     EXPECT_EQ(vertices_of({aftermath_genmove(BLACK, false)}), "E8");
 }
 
+/// The stone at a takes the two white strings beside it and joins the black string that the big white chain
+/// lies along. Whether that chain takes heart is for the strings beside the point to say, and there are none
+/// left, so a is played to split the eye space.
+TEST(Aftermath, AsksOnlyTheStringsBesideThePointWhetherTheyRevive) {
+    set_up_board(R"(X . O X X . X .
+                    . X X . X X X X
+                    X X X X X O O X
+                    O O X O O O O O
+                    X O X X O . O .
+                    X O O O O O X O
+                    X X X X X X X O
+                    X O a O O X . X)");
+    engine_reset();
+    examine_position(STAGE_FULL);
+    EXPECT_EQ(aftermath_genmove(BLACK, false), marked('a'));
+}
+
 TEST(Aftermath, PassesRatherThanPlayAForbiddenPoint) {
     set_up_board(R"(. . . . .
                     . . . . .
