@@ -42,4 +42,9 @@ enum status_code : std::int8_t {
 const char* result_name(int code);
 const char* status_name(status_code code);
 
+/// A tactical race is reported in the names of the statuses that have the same numbers as its results.
+inline const char* result_as_status(result_code result) {
+    return status_name(static_cast<status_code>(result));
+}
+
 }  // namespace zorvik

@@ -6,6 +6,7 @@
 #include "engine/analysis/dragons/reports.h"
 #include "engine/analysis/eyes/eye_values.h"
 #include "engine/analysis/surround.h"
+#include "engine/board/codes.h"
 #include "engine/board/move_stack.h"
 #include "engine/board/output.h"
 #include "engine/board/position.h"
@@ -139,9 +140,6 @@ void report_semeai(Point first, Point second) {
     print_to_stderr("Semeai attack of %1m: result %s %1m\n", second, result_name(race.resultb), race.move);
     print_to_stderr("%d nodes%s\n", variation_count, race.certain ? "" : ", uncertain result");
 }
-
-/// Each result goes by the status of the same number, as the GTP command for this race answers it.
-const char* result_as_status(result_code result) { return status_name(static_cast<status_code>(result)); }
 
 void report_tactical_semeai(Point apos, Point bpos, Point first) {
     const semeai_result race = owl_analyze_semeai(first, first == apos ? bpos : apos, SEMEAI_TACTICAL);

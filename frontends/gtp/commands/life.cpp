@@ -1,5 +1,6 @@
 // The commands that read about groups: life and death, capturing races and combinations.
 
+#include "engine/board/codes.h"
 #include "engine/board/move_stack.h"
 #include "engine/board/output.h"
 #include "engine/board/scoped_value.h"
@@ -70,8 +71,7 @@ race racing_dragons(GtpArguments& arguments, const char* not_a_stone) {
     return {a, b};
 }
 
-/// A tactical race is reported in the names of the statuses that have the same numbers as its results.
-std::string result_as_status(result_code result) { return status_name(static_cast<status_code>(result)); }
+std::string race_status(result_code result) { return result_as_status(result); }
 
 gtp_reply race_reply(const semeai_result& result, std::string (*spell)(result_code)) {
     const std::string text =
@@ -84,7 +84,7 @@ gtp_reply read_race(GtpArguments& arguments, semeai_mode mode) {
     if (!arguments) return arguments.refusal();
     prepare_owl_reading();
     return race_reply(owl_analyze_semeai(a, b, mode),
-                      mode == SEMEAI_TACTICAL ? result_as_status : gtp_result_code);
+                      mode == SEMEAI_TACTICAL ? race_status : gtp_result_code);
 }
 
 /// Reading never plays a suicide, even where the game allows it.
