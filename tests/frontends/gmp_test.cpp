@@ -215,6 +215,13 @@ std::string exchange(Peer& peer, gmp_command command, int value = 0) {
     return peer.hear(/*seconds=*/60);
 }
 
+/// The peer starts a game without handicap in which the program plays White.
+void offer_white(Peer& peer) {
+    exchange(peer, GMP_RESET, 0);
+    exchange(peer, GMP_RESPOND, 1);
+    exchange(peer, GMP_RESPOND, 2);
+}
+
 TEST_F(GmpProgram, EndsWithAMessageWhenThereIsNoGame) {
     write_file("huge.sgf", "(;SZ[19]HA[40])");
     const std::pair<std::string, std::string> cases[] = {
@@ -234,9 +241,7 @@ TEST_F(GmpProgram, EndsWithAMessageWhenThereIsNoGame) {
 TEST_F(GmpProgram, TakesBackMovesAndKeepsTheRecordOfABrokenGame) {
     RunningProgram program("--mode sgmp --color white --boardsize 9 --level 0 -o game.sgf 2>err.txt");
     Peer peer(program.channel());
-    exchange(peer, GMP_RESET, 0);
-    exchange(peer, GMP_RESPOND, 1);
-    exchange(peer, GMP_RESPOND, 2);
+    offer_white(peer);
     EXPECT_EQ(exchange(peer, GMP_MOVE, 41), "ACK");
     EXPECT_THAT(peer.hear(60), HasSubstr("MOVE"));
     EXPECT_EQ(exchange(peer, GMP_MOVE, 41), "DENY");
@@ -264,9 +269,7 @@ TEST_F(GmpProgram, PlaysWhiteWhenNeitherSideCanTell) {
 TEST_F(GmpProgram, EndsTheGameOnlyOnTwoPassesThatStand) {
     RunningProgram program("--mode sgmp --color white --boardsize 3 --level 0 -r 1 2>err.txt");
     Peer peer(program.channel());
-    exchange(peer, GMP_RESET, 0);
-    exchange(peer, GMP_RESPOND, 1);
-    exchange(peer, GMP_RESPOND, 2);
+    offer_white(peer);
     EXPECT_EQ(exchange(peer, GMP_MOVE, 5), "ACK");
     EXPECT_EQ(peer.hear(60), "MOVE 512");
     // White's pass is taken back, and White passes again: one pass, after Black's move, as before.

@@ -1,7 +1,6 @@
 // The plain and the state-machine matcher, held against laying each drawing on every point in all eight ways.
 #include <gmock/gmock.h>
 
-#include <filesystem>
 #include <set>
 #include <utility>
 
@@ -131,14 +130,9 @@ TEST_F(Matcher, BuiltInDatabasesFitWhereTheirTextSays) {
                                                                 {"owl_defendpat", &owl_defendpat},
                                                                 {"owl_vital_apat", &owl_vital_apat}};
     for (const auto& [name, database] : databases) {
-        std::set<std::string> files;
-        std::error_code no_folder;
-        for (const auto& file : std::filesystem::directory_iterator(ZORVIK_PATTERNS "/" + name, no_folder)) {
-            if (file.path().extension() == ".pat") files.insert(file.path());
-        }
         Diagnostics diagnostics;
         const dialect& rules = *find_dialect(name);
-        const SourceLines lines = read_sources({files.begin(), files.end()}, diagnostics);
+        const SourceLines lines = shipped_sources(name, diagnostics);
         const auto patterns = lay_out_patterns(parse_patterns(lines, rules, diagnostics), rules, diagnostics);
         ASSERT_EQ(patterns.size(), database->patterns.size()) << name;
 

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <string_view>
 
 #include "engine/matchpat/match.h"
 #include "engine/movegen/examine.h"
 #include "tests/support/diagram.h"
+#include "tests/support/pattern_text.h"
 #include "tools/pattern_compiler/compile.h"
 
 namespace zorvik {
@@ -56,13 +56,8 @@ TEST(ShippedPatterns, AskWhatTheirConstraintsSay) {
 
 /// The translation of a database's folder.
 std::string code_of(const std::string& name) {
-    std::vector<std::string> files;
-    for (const auto& file : std::filesystem::directory_iterator(ZORVIK_PATTERNS "/" + name)) {
-        if (file.path().extension() == ".pat") files.push_back(file.path());
-    }
-    std::ranges::sort(files);
     pattern_compiler::Diagnostics diagnostics;
-    const pattern_compiler::SourceLines lines = pattern_compiler::read_sources(files, diagnostics);
+    const pattern_compiler::SourceLines lines = shipped_sources(name, diagnostics);
     std::string code = compile_database(lines, *pattern_compiler::find_dialect(name), diagnostics).code;
     EXPECT_THAT(diagnostics.errors(), testing::IsEmpty()) << name;
     return code;

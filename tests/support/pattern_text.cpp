@@ -1,8 +1,20 @@
 #include "tests/support/pattern_text.h"
 
+#include <filesystem>
+#include <set>
+
 namespace zorvik {
 
 using namespace pattern_compiler;
+
+SourceLines shipped_sources(const std::string& name, Diagnostics& diagnostics) {
+    std::set<std::string> files;
+    std::error_code no_folder;
+    for (const auto& file : std::filesystem::directory_iterator(ZORVIK_PATTERNS "/" + name, no_folder)) {
+        if (file.path().extension() == ".pat") files.insert(file.path());
+    }
+    return read_sources({files.begin(), files.end()}, diagnostics);
+}
 
 TextDatabase::TextDatabase(std::string_view dialect_name, const std::string& text) {
     const dialect& rules = *find_dialect(dialect_name);

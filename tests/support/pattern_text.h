@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/matchpat/databases.h"
+#include "tools/pattern_compiler/source.h"
 #include "tools/pattern_compiler/state_machine.h"
 
 namespace zorvik {
@@ -28,6 +29,10 @@ private:
     std::vector<OrientedPattern> entries_;
     prefilter_index index_ = {};
 };
+
+/// The text of a built-in database: the pattern files of its folder, in the order of their names.
+pattern_compiler::SourceLines shipped_sources(const std::string& name,
+                                              pattern_compiler::Diagnostics& diagnostics);
 
 /// Random patterns of `min_side` to `max_side` rows and columns, each with a move and an opponent stone.
 std::string random_pattern_text(int count, int min_side, int max_side, std::mt19937& generator);
