@@ -3,7 +3,7 @@
 # Two links that each hold alone may not hold together: one move can threaten both. Such a move is a cutting
 # point too, and so are the points, marked !, at which it threatens to cut.
 
-CB1b: cut anchor(P)  # Push through a one-point jump against a stone of ours.
+CB1b: cut turn_about(P)  # Push through a one-point jump against a stone of ours.
   ? P .
   X * O
   ? Q .
@@ -39,7 +39,7 @@ CB11b: cut  # Peep at two diagonal links at once.
   * ! Q
   if not connect(P, Q after X*)
 
-CB15b: cut anchor(P)  # Push between two knight's moves.
+CB15b: cut turn_about(P)  # Push between two knight's moves.
   P X Q
   ! * !
   ? O ?

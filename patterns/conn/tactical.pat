@@ -55,7 +55,7 @@ CC509: connect  # The large knight's move.
   if not cut_point(a) and not cut_point(b) and not cut_point(c) and not cut_point(d)
   and not disconnect(P, Q)
 
-CC511: connect unchecked anchor(P)  # Stones a diagonal move apart that are both in danger share their fate.
+CC511: connect unchecked turn_about(P)  # Stones a diagonal move apart that are both in danger share their fate.
   b P
   Q a
   if attack(Q) and attack(P) and not cut_point(a) and not cut_point(b)

@@ -77,6 +77,20 @@ TEST(PatternCompiler, ShipsNoMovePatternThatCanHaveNoEffect) {
     }
 }
 
+TEST(PatternCompiler, LaysOutAPatternAboutTheAnchorOfItsHeadingAsItIsDrawn) {
+    // A state machine would otherwise take whichever stone and turn keep it small.
+    for (const char* database : {"pat", "owl_defendpat", "owl_attackpat"}) {
+        const std::string value = std::string_view(database) == "pat" ? "" : "50 ";
+        const TextDatabase text(database, lines_of("Name: " + value + "anchor(Y) / O * . / Y . Z / -----"));
+        ASSERT_THAT(text.diagnostics.errors(), testing::IsEmpty());
+        const pattern& record = text.database.patterns[0];
+        EXPECT_EQ(record.anchor_kind, ANCHOR_OPPONENT) << database;
+        EXPECT_EQ(unpack_offset(record.move_position), (pattern_point{-1, 1})) << database;
+        EXPECT_EQ(std::tuple(record.height, record.width, record.edge_flags), std::tuple(1, 2, EDGE_BOTTOM))
+            << database;
+    }
+}
+
 TEST(PatternCompiler, ListsBarriersThenMarksFirst) {
     const TextDatabase text("barrierspat", lines_of("Wall: O_barrier wall(a) / O ! a O / X . . ."));
     EXPECT_EQ(text.database.patterns[0].patn[0].att, ELEMENT_BARRIER);
@@ -116,7 +130,8 @@ TEST(PatternCompiler, FindsTheSymmetryOfShapeMoveAndConstraint) {
         {"pat", "/ O . * O", 4},
         {"conn", "connect / O . / . . / . O", HALF_TURN_SYMMETRIC},
         {"conn", "cut / ? P . / X * O / ? Q . / if not connect(P, Q after X*)", 4},
-        {"conn", "cut anchor(P) / ? P . / X * O / ? Q . / if not connect(P, Q after X*)", 8},
+        {"conn", "cut anchor(P) / ? P . / X * O / ? Q . / if not connect(P, Q after X*)", 4},
+        {"conn", "cut turn_about(P) / ? P . / X * O / ? Q . / if not connect(P, Q after X*)", 8},
         {"pat", "/ Y * / O Z / if libs(Y) > 1 and libs(Z) > 1 and attack_either(Y, Z after O*)", 4},
         {"pat", "/ Y * / O Z / if libs(Y) > 1", 8},
         {"pat", "/ Y * / O Z / do threatens(Y)", 8},
