@@ -106,6 +106,7 @@ TEST(PatternCompiler, PricesConstraints) {
         {"pat", "O_moyo(a) and X_moyo(b) and attack(Y after O*)", 0.376F},
         {"pat", "not proper_eye(a) and not captures(O*) and not captures(X*)", 0.0292F},
         {"pat", "not scoring", 0.0F},
+        {"pat", "empty(p) and attack(Y after O*)", 1.0F},  // a look at the board takes no place
         {"owl_defendpat", "not (goal(P) and goal(Q) or disconnect(P, Q after O*))", 3.616F},
         {"owl_defendpat", "escape(a, b, p) > 0", 0.0196F},
         {"owl_defendpat", "lunch_eyes(Y) and lunch_eyes(Z) and not defend_both(Y, Z after O*)", 1.16F},
