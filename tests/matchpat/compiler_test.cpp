@@ -47,12 +47,14 @@ TEST(PatternCompiler, LaysOutTheShippedCutAtAOnePointJump) {
 
 TEST(PatternCompiler, TurnsEachConnectionPatternAboutItsAnchor) {
     // A shape that is symmetric only about another of its stones keeps every turn about its own anchor.
+    constexpr int HALF = HALF_TURN_SYMMETRIC;  // the knight's moves, which a half turn maps onto themselves
     const std::map<std::string_view, int> turns = {
-        {"CB1b", 8},  {"CB2b", 8},   {"CB3b", 8},  {"CB7", 4},    {"CB11b", 8}, {"CB15b", 8}, {"CB16", 8},
-        {"CB17", 4},  {"CB18", 8},   {"EC1", 4},   {"EC1b", 4},   {"EC3a", 8},  {"CC101", 2}, {"CC103", 2},
-        {"CC104", 8}, {"CC105", 2},  {"CC106", 8}, {"CC107", 8},  {"CC108", 4}, {"CC109", 8}, {"CC401", 8},
-        {"CC402", 8}, {"CC501", 4},  {"CC502", 4}, {"CC502b", 4}, {"CC503", 2}, {"CC504", 4}, {"CC505", 2},
-        {"CC506", 2}, {"CC506b", 8}, {"CC508", 8}, {"CC511", 4},
+        {"CB1b", 8},     {"CB2b", 8},  {"CB3b", 8},     {"CB7", 4},   {"CB11b", 8}, {"CB15b", 8},
+        {"CB16", 8},     {"CB17", 4},  {"CB18", 8},     {"EC1", 4},   {"EC1b", 4},  {"EC3a", 8},
+        {"CC101", 2},    {"CC103", 2}, {"CC104", 8},    {"CC105", 2}, {"CC106", 8}, {"CC107", 8},
+        {"CC108", 4},    {"CC109", 8}, {"CC401", 8},    {"CC402", 8}, {"CC501", 4}, {"CC502", 4},
+        {"CC502b", 4},   {"CC503", 2}, {"CC504", 4},    {"CC505", 2}, {"CC506", 2}, {"CC506b", 8},
+        {"CC507", HALF}, {"CC508", 8}, {"CC509", HALF}, {"CC511", 4},
     };
     std::size_t found = 0;
     for (const pattern& record : conn.patterns) {
