@@ -164,6 +164,21 @@ TEST(ShippedLayout, KeepsTheAnchorAndTurnOfEachDrawnPattern) {
         {&attpat, "Attack15", {0, 0}, "XOX/X.*", 8, EDGE_BOTTOM, 0.01F},
         {&openingpat, "J1", {-1, -3}, ".....-/...O.x/..*X.-/.....-/.....-", 8, EDGE_BOTTOM | EDGE_LEFT},
         {&openingpat, "F3h", {-1, -3}, F3H_ROWS, 8, EDGE_BOTTOM | EDGE_LEFT, 0.01F},
+        {&pat, "CC2", {0, -2}, "-.X/O*O/-X-", 8, 0, 3.6F},
+        {&pat, "S3", {0, 0}, "XXXXX/..*.X/....X", 8, EDGE_LEFT | EDGE_BOTTOM, 0.01F},
+        {&pat, "EJ84", {-2, 0}, "....../..*.../X.XO../.XO.../....../......", 8, EDGE_BOTTOM, 0.0F},
+        {&pat, "Reinforce102", {-1, 0}, "......./O..O..O/...*.../......./.......", 8, EDGE_BOTTOM, 0.0F},
+        {&pat, "Shape1", {0, 0}, "OO/.*", 8, 0, 0.0292F},
+        {&pat, "HH1", {-2, 0}, "......./......./O..*..O/......./.......", 2, 0, 0.0F},
+        {&pat, "CC11", {0, -2}, "o.X/-*O/-X-", 8},
+        {&pat, "CC8", {0, -2}, "--X-/-OXx/O.O*/---X", 8, 0, 1.6F},
+        {&pat, "EB1605", {-2, -1}, "----.-/-....-/oO.X.o/o..*.-/.....-", 0, EDGE_BOTTOM},
+        {&pat, "EB313", {0, -1}, "-X.O-/-.*.-/-...-", 0, EDGE_BOTTOM},
+        {&pat, "Shape9a", {-2, 0}, "ooo/o*o/XOX/.X.", 4},
+        {&pat, "DD2", {0, -1}, "*O/OX", 4},
+        {&pat, "EJ30", {0, -3}, "oo.X.-/-...../-O.X*O/-..OX./-.....", 0, EDGE_BOTTOM},
+        {&pat, "Conn308", {0, 0}, "O.*/..O", 8},
+        {&pat, "RE4", {0, -1}, "-O./*XX/OO.", 8, EDGE_RIGHT},
     };
     for (const drawing& drawn : drawings) expect_laid_out_as_drawn(drawn);
 }
