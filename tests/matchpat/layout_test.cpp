@@ -159,6 +159,7 @@ TEST(ShippedLayout, KeepsTheAnchorAndTurnOfEachDrawnPattern) {
         {&influencepat, "Enhance1", {-1, 0}, "o..-/O.*./O.../o.--", 8},
         {&influencepat, "Invade1", {-3, -3}, "...../...../..*../...O./.....", 4, EDGE_TOP | EDGE_LEFT},
         {&endpat, "EE1", {0, -1}, "-OOx/..*x", 8, EDGE_BOTTOM, 0.2356F},
+        {&endpat, "EY1", {0, 0}, "X*O/.X-"},
         {&endpat, "CF3", {0, 0}, "O*.O", 4, 0, 3.832F},
         {&defpat, "Def2", {0, 0}, "O.*/O..", 8, 0, 1.6F},
         {&attpat, "Attack15", {0, 0}, "XOX/X.*", 8, EDGE_BOTTOM, 0.01F},
