@@ -180,6 +180,14 @@ TEST(ShippedLayout, KeepsTheAnchorAndTurnOfEachDrawnPattern) {
         {&pat, "EJ30", {0, -3}, "oo.X.-/-...../-O.X*O/-..OX./-.....", 0, EDGE_BOTTOM},
         {&pat, "Conn308", {0, 0}, "O.*/..O", 8},
         {&pat, "RE4", {0, -1}, "-O./*XX/OO.", 8, EDGE_RIGHT},
+        {&owl_defendpat, "D1", {-2, 0}, "..../..../O.../O.*./?X..", 8, EDGE_TOP, 1.0F},
+        {&owl_defendpat, "D311", {0, -1}, "OX?/.*O/.??", 8, 0, 1.0F},
+        {&owl_defendpat, "D1301b", {0, -1}, "?Xo?/O*.O/.xo-", 8, 0, 3.616F},
+        {&owl_defendpat, "D1125", {-1, -2}, "?o.X/o.XO/o.*O/o..?", 8, 0, 0.0196F},
+        {&owl_defendpat, "D701", {0, -1}, "?O?/*.O/-O.", 8, 0, 0.016F},
+        {&owl_defendpat, "D1100", {0, 0}, "X*/OX", 4, 0, 1.16F},
+        {&owl_defendpat, "DE02", {0, -1}, "?O*/O..", 8, EDGE_BOTTOM, 0.592F},
+        {&owl_defendpat, "DC01a", {-1, 0}, "?--/X.X/O*-", 8, 0, 0.4F},
     };
     for (const drawing& drawn : drawings) expect_laid_out_as_drawn(drawn);
 }
