@@ -188,6 +188,13 @@ TEST(ShippedLayout, KeepsTheAnchorAndTurnOfEachDrawnPattern) {
         {&owl_defendpat, "D1100", {0, 0}, "X*/OX", 4, 0, 1.16F},
         {&owl_defendpat, "DE02", {0, -1}, "?O*/O..", 8, EDGE_BOTTOM, 0.592F},
         {&owl_defendpat, "DC01a", {-1, 0}, "?--/X.X/O*-", 8, 0, 0.4F},
+        {&owl_attackpat, "A1", {-1, -2}, "?.*Ox/..OXX/...../.....", 8, EDGE_BOTTOM, 0.01F},
+        {&owl_attackpat, "A229", {-1, -1}, "?O.xx/XO*.x/.X...", 8, EDGE_BOTTOM, 0.0196F},
+        {&owl_attackpat, "A1122", {0, 0}, "X./*./.X", 8, 0, 6.01F},
+        {&owl_attackpat, "A1314", {-1, -1}, "?X.x/OX../o.*.", 8, EDGE_BOTTOM | EDGE_RIGHT, 1.0F},
+        {&owl_attackpat, "AC01", {0, -1}, "xXO/x.X/*.X", 8, EDGE_BOTTOM, 0.034F},
+        {&owl_attackpat, "AE01", {-2, -1}, "OXx/X.X/.Xx/.*.", 8, EDGE_BOTTOM | EDGE_LEFT, 0.61F},
+        {&owl_attackpat, "A516", {-1, -2}, "oOXX./..O*X/.....", 8, EDGE_BOTTOM, 0.016F},
     };
     for (const drawing& drawn : drawings) expect_laid_out_as_drawn(drawn);
 }
