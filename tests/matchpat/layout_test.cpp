@@ -166,6 +166,7 @@ TEST(ShippedLayout, KeepsTheAnchorAndTurnOfEachDrawnPattern) {
         {&openingpat, "J1", {-1, -3}, ".....-/...O.x/..*X.-/.....-/.....-", 8, EDGE_BOTTOM | EDGE_LEFT},
         {&openingpat, "F3h", {-1, -3}, F3H_ROWS, 8, EDGE_BOTTOM | EDGE_LEFT, 0.01F},
         {&owl_vital_apat, "VA2", {-1, -2}, "X.*./X.X./OX.X/-OXX", 0, EDGE_TOP | EDGE_RIGHT},
+        {&aa_attackpat, "A1", {0, 0}, "X/*", 4},
         {&pat, "CC2", {0, -2}, "-.X/O*O/-X-", 8, 0, 3.6F},
         {&pat, "S3", {0, 0}, "XXXXX/..*.X/....X", 8, EDGE_LEFT | EDGE_BOTTOM, 0.01F},
         {&pat, "EJ84", {-2, 0}, "....../..*.../X.XO../.XO.../....../......", 8, EDGE_BOTTOM, 0.0F},
