@@ -46,7 +46,8 @@ TEST(PatternCompiler, LaysOutTheShippedCutAtAOnePointJump) {
 }
 
 TEST(PatternCompiler, TurnsEachConnectionPatternAboutItsAnchor) {
-    // A shape that is symmetric only about another of its stones keeps every turn about its own anchor.
+    // A shape that is symmetric only about another of its stones keeps every turn about its own anchor where
+    // the heading turns it about that stone.
     constexpr int HALF = HALF_TURN_SYMMETRIC;  // the knight's moves, which a half turn maps onto themselves
     const std::map<std::string_view, int> turns = {
         {"CB1b", 8},     {"CB2b", 8},  {"CB3b", 8},     {"CB7", 4},   {"CB11b", 8}, {"CB15b", 8},
