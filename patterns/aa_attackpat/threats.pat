@@ -1,7 +1,7 @@
 # Forcing moves. Each is read out: it counts only if an X string of the pattern could then be captured.
 # Every threat multiplies the search, so a shape belongs here only if it usually leaves one answer.
 
-A1:  # Atari.
+A1: anchor(X)  # Atari.
   X
   *
   if libs(X) == 2

@@ -3,7 +3,7 @@
 # Two links that each hold alone may not hold together: one move can threaten both. Such a move is a cutting
 # point too, and so are the points, marked !, at which it threatens to cut.
 
-CB1b: cut anchor(P)  # Push through a one-point jump against a stone of ours.
+CB1b: cut turn_about(P)  # Push through a one-point jump against a stone of ours.
   ? P .
   X * O
   ? Q .
@@ -22,8 +22,8 @@ CB2b: cut  # Push through a two-point jump.
   Q ?
   if not connect(P, Q after X*)
 
-CB3b: cut  # Push through a knight's move, and peep at the jump that would link it up the other way.
-  O ! P
+CB3b: cut anchor(R)  # Push through a knight's move, and peep at the jump that would link it up the other way.
+  R ! P
   . * X
   . Q ?
   if not connect(P, Q after X*)
@@ -33,19 +33,19 @@ CB7: cut count_double_cut  # Marks nothing, but notes that the capturable stone 
   O *
   if attack(Y)
 
-CB11b: cut  # Peep at two diagonal links at once.
+CB11b: cut anchor(P)  # Peep at two diagonal links at once.
   P X ?
   ! O x
   * ! Q
   if not connect(P, Q after X*)
 
-CB15b: cut anchor(P)  # Push between two knight's moves.
+CB15b: cut turn_about(P)  # Push between two knight's moves.
   P X Q
   ! * !
   ? O ?
   if not connect(P, Q after X*)
 
-CB16: cut  # Wedge into a jump whose stone has a cutting point behind it as well.
+CB16: cut anchor(P)  # Wedge into a jump whose stone has a cutting point behind it as well.
   ? P
   ? *
   X O
@@ -58,8 +58,8 @@ CB17: cut  # Peep at two one-point jumps at once.
   Q x ?
   if not connect(P, Q after X*)
 
-CB18: cut  # A tiger's mouth is no connection if a stone thrown into it gets out.
+CB18: cut anchor(R)  # A tiger's mouth is no connection if a stone thrown into it gets out.
   ? a ?
-  O * Q
+  R * Q
   ? P x
   if attack(* after X*) != WIN and not connect(P, Q after X* Xa)

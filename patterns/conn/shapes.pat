@@ -46,14 +46,14 @@ CC109: connect  # A large knight's move within the own moyo.
 
 # A stone that can connect to either of two dragons, but not to both, goes with the larger.
 
-CC401:  # Between two diagonal moves.
+CC401: anchor(R)  # Between two diagonal moves.
   ? R .
   X a Q
   ? P .
   if cut_point(a)
   do join_larger(P, Q, R)
 
-CC402:  # Between a diagonal move and a knight's move, which counts only if neither cut across it works.
+CC402: anchor(R)  # Between a diagonal move and a knight's move, which counts only if neither cut across it works.
   ? R d
   ? a b
   X c Q

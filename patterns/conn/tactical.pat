@@ -16,8 +16,10 @@ CC502b: connect unchecked  # With a second way to connect, even a ko is enough.
   if libs(Q) > 1 and libs(P) > 1 and not cut_point(a) and not cut_point(b)
   and libs(Xa) == 1 and attack(a after Xa)
 
-CC503: connect  # The one-point jump.
-  P a Q
+CC503: connect anchor(P)  # The one-point jump.
+  P
+  a
+  Q
   if not cut_point(a) and not disconnect(Q, P)
 
 CC504: connect  # The hane.
@@ -30,32 +32,41 @@ CC505: connect  # A crosscut in which a cutting stone dies.
   Q Y
   if (attack(Y) or attack(Z)) and not disconnect(P, Q)
 
-CC506: connect  # The two-point jump.
-  P a b Q
+CC506: connect anchor(P)  # The two-point jump.
+  P
+  a
+  b
+  Q
   if not cut_point(a) and not cut_point(b) and not disconnect(P, Q)
 
-CC506b: connect  # The same across a stone that is short of liberties.
-  P Y a Q
-  ? ? b ?
+CC506b: connect anchor(P)  # The same across a stone that is short of liberties.
+  P ?
+  Y ?
+  a b
+  Q ?
   if not cut_point(a) and not cut_point(b) and libs(Y) <= 2 and not disconnect(P, Q)
 
-CC507: connect  # The knight's move.
-  P a ?
-  ? b Q
+CC507: connect anchor(P)  # The knight's move.
+  P ?
+  a b
+  ? Q
   if not cut_point(a) and not cut_point(b) and not disconnect(P, Q)
 
-CC508: connect  # The same with an enemy stone at its waist.
-  P a ?
-  ? X Q
+CC508: connect anchor(P)  # The same with an enemy stone at its waist.
+  P ?
+  a X
+  ? Q
   if not cut_point(a) and not disconnect(P, Q)
 
-CC509: connect  # The large knight's move.
-  P a b ?
-  ? c d Q
+CC509: connect anchor(P)  # The large knight's move.
+  P ?
+  a b
+  c d
+  ? Q
   if not cut_point(a) and not cut_point(b) and not cut_point(c) and not cut_point(d)
   and not disconnect(P, Q)
 
-CC511: connect unchecked anchor(P)  # Stones a diagonal move apart that are both in danger share their fate.
+CC511: connect unchecked turn_about(P)  # Stones a diagonal move apart that are both in danger share their fate.
   b P
   Q a
   if attack(Q) and attack(P) and not cut_point(a) and not cut_point(b)

@@ -1,7 +1,7 @@
 # Half eyes: one move decides whether a point is territory.
 
-EY1: territory alive mutual min_territory=1  # Take the diagonal that makes his eye false.
-  X * P
+EY1: territory alive mutual min_territory=1 anchor(Y)  # Take the diagonal that makes his eye false.
+  Y * P
   a X ?
   if half_eye(a) and max_eye_value(a) >= 1 and not false_eye_territory(a) and not weak(P)
 

@@ -1,6 +1,6 @@
 # Keeping the dragon from spreading along the side.
 
-A1: 80 mutual  # Connect before the cut, which keeps the dragon from spreading along the side.
+A1: 80 mutual anchor(O)  # Connect before the cut, which keeps the dragon from spreading along the side.
   ? . * P x
   . . O X X
   . . . . .

@@ -166,9 +166,9 @@ A228: 64  # Extend over the dragon's hane when blocking it would be ko.
   ---
   if libs(O*) > 2
 
-A229: 80 cut  # Bend over a stone that slides out along the edge.
+A229: 80 cut anchor(P)  # Bend over a stone that slides out along the edge.
   ? O . y z
-  X O * . w
+  X P * . w
   . X . . .
   ---------
   if escape(y, z, w) > 0

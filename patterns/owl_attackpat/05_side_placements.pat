@@ -98,9 +98,9 @@ A515: 64 sacrifice  # Attach inside the descent, which is short of liberties.
   -----
   if owl_eye(*) and owl_eye(a) and libs(O*) > 1
 
-A516: 70  # Extend before the atari that would make shape for an eye at a or b.
+A516: 70 anchor(P)  # Extend before the atari that would make shape for an eye at a or b.
   o O X X a
-  . . O * X
+  . . P * X
   . . . . b
   ---------
   if not (X_false_eye(a) and X_false_eye(b))

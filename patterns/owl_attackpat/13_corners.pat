@@ -80,9 +80,9 @@ A1313: 71  # Hane round the end of the wall towards the corner.
   | . . ?
   +------
 
-A1314: 45 sacrifice  # Hane underneath in the corner, backed by a safe stone.
+A1314: 45 sacrifice anchor(Y)  # Hane underneath in the corner, backed by a safe stone.
   ? X . x |
-  P X . . |
+  P Y . . |
   o . * . |
   --------+
   if not attack(P)

@@ -1,11 +1,11 @@
 # Taking room along the side from the third and fourth lines. The files are numbered because, of two moves
 # with one value, the earlier pattern's is tried first.
 
-D1: 75  # Jump along the side past a stone that cannot cut the jump.
+D1: 75 anchor(P)  # Jump along the side past a stone that cannot cut the jump.
   -------
   . . . .
   . . . .
-  O b c .
+  P b c .
   O a * .
   ? X . .
   if attack(c after O* Xa Ob Xc)

@@ -89,7 +89,7 @@ D310: 36  # Jump in parallel with a wall to make a second one.
   o . . ?
   if not owl_eye(*)
 
-D311: 60 mutual  # Hane round a stone that cannot cut back.
+D311: 60 mutual anchor(X)  # Hane round a stone that cannot cut back.
   O X ?
   a * O
   . ? ?

@@ -12,8 +12,8 @@ D700b: 65  # Close an eye off from the rest of the space.
   ? O ? ?
   if owl_eye(b) and not O_false_eye(a)
 
-D701: 70  # One move that serves two eyes on a diagonal.
-  ? O ?
+D701: 70 anchor(P)  # One move that serves two eyes on a diagonal.
+  ? P ?
   * a O
   ? O b
   if diagonals(a) > 1 and diagonals(b) == 2

@@ -1,6 +1,6 @@
 # Living by capturing a part of the enclosure, or by threatening to.
 
-D1100: 88 maybe_detached  # A double attack on two stones that are each worth an eye.
+D1100: 88 maybe_detached anchor(Y)  # A double attack on two stones that are each worth an eye.
   Y *
   O Z
   if lunch_eyes(Y) and lunch_eyes(Z) and not defend_both(Y, Z after O*)
@@ -148,9 +148,9 @@ D1124: 80 escape  # Break out with an atari.
   O ? ?
   if libs(Y) == 2 and escapes(A, B) and libs(O*) >= 3
 
-D1125: 79 escape  # Turn at the head of a stone that leans on the dragon.
+D1125: 79 escape anchor(Y)  # Turn at the head of a stone that leans on the dragon.
   ? o . X
-  p . X O
+  p . Y O
   q . * O
   r . . ?
   if escape(p, q, r) > 0

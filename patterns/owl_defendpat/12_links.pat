@@ -14,7 +14,7 @@ D1301: 80  # Connect solidly to stones outside the dragon.
   P * Q
   if not (goal(P) and goal(Q)) and (escapes(P, Q) or libs(O*) >= 5)
 
-D1301b: 90  # Hold a two-point jump together against a peep.
+D1301b: 90 anchor(X)  # Hold a two-point jump together against a peep.
   ? X o ?
   P * . Q
   . x o ?

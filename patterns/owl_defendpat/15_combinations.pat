@@ -1,6 +1,6 @@
 # Threats that are too slow alone. A move that makes two of them at once is worth their sum.
 
-DC01a: 35 combination string(Y)  # Threaten to wedge and capture the stone on this side.
+DC01a: 35 combination string(Y) anchor(Y)  # Threaten to wedge and capture the stone on this side.
   A B C
   Y a X
   O * ?
@@ -28,8 +28,8 @@ DE01b: 30 combination eye(a)  # Threaten to close an eye by taking its diagonal.
   ? o ?
   if not O_false_eye(a) and not owl_eye(*)
 
-DE02: 30 combination eye(a)  # Threaten an eye on the edge whose other diagonal is safe.
-  A O *
+DE02: 30 combination eye(a) anchor(P)  # Threaten an eye on the edge whose other diagonal is safe.
+  A P *
   O a .
   -----
   if O_at(A) or (X_at(A) and not defend(A after O*)) or (empty(A) and not defend(A after O* XA))

@@ -4,10 +4,10 @@ VA1: 75  # A part of the wall can simply be captured.
   Y *
   if libs(Y) == 1 and goal(Y) and not ko(*) and (one_eye(*) or stones(Y) > 1)
 
-VA2: 45 sacrifice  # Neither wall can approach the placement.
+VA2: 45 sacrifice anchor(W)  # Neither wall can approach the placement.
   --------+
   Y . * . |
-  X . X . |
+  X . W . |
   O X . X |
   ? O Z X |
   if libs(Y) == 2 and libs(Z) == 2

@@ -9,7 +9,7 @@ CC1: cut alive connect  # Join two stones through his diagonal.
   ? Q
   if not same_dragon(P, Q)
 
-CC2: cut connect mutual  # The crossing of two links: if he gets it, something of ours falls.
+CC2: cut connect mutual anchor(Y)  # The crossing of two links: if he gets it, something of ours falls.
   ? a Y
   P * Q
   ? Z ?
@@ -41,7 +41,7 @@ CC7: cut alive  # Cut, when the stone that is cut off has room to fight.
   Z * b
   if not same_dragon(Y, Z) and libs2(O) > 3 and not attack(* after O* Xb)
 
-CC8: cut O_alive  # Block between his stones before he links up.
+CC8: cut O_alive anchor(Y)  # Block between his stones before he links up.
   ? ? Y ?
   ? O X x
   O . O *
@@ -62,7 +62,7 @@ CC10: cut alive  # Push, then cut on one side of the block.
   b a c
   if not same_dragon(Y, Z) and break_through(Y, a, Z after O* Xa)
 
-CC11: cut mutual O_alive  # Step between two stones that are both sound.
+CC11: cut mutual O_alive anchor(Y)  # Step between two stones that are both sound.
   o . Y
   ? * O
   ? Z ?

@@ -17,7 +17,7 @@ S2: territory sacrifice X_alive min_territory=6  # The other vital point of the 
   +--------
   if libs(Y) == 4 and neighbors_safe(Y)
 
-S3: territory sacrifice X_alive min_territory=7 followup=20  # Rectangular eight: the placement leads to seki.
+S3: territory sacrifice X_alive min_territory=7 followup=20 anchor(Y)  # Rectangular eight: the placement leads to seki.
   | Y X X X X
   | . . * . X
   | . a . . X

@@ -1,7 +1,7 @@
 # DD: one move against two strings, and one move that guards two.
 # ---- Guarding both ----
 
-DD2: O_alive mutual  # Connect where the cut would win one of the two strings.
+DD2: O_alive mutual anchor(P)  # Connect where the cut would win one of the two strings.
   * P
   Q X
   if not defend_both(P, Q after X*)

@@ -111,7 +111,7 @@ EJ13: territory alive defend  # Crosscut? Extend.
   . . . . . .
   -----------
 
-EJ30: attack  # Bump to link both sides and split the opponent.
+EJ30: attack anchor(Z)  # Bump to link both sides and split the opponent.
   o o . Z . ?
   ? . . . . .
   ? P . Y * Q
@@ -416,10 +416,10 @@ EJ83: territory  # After standing up against the kick, extend three.
   ---------------
   if not O_moyo(*)
 
-EJ84: standard reverse_followup=10  # Hane on top: every other way to patch the cut is slack.
+EJ84: standard reverse_followup=10 anchor(Y)  # Hane on top: every other way to patch the cut is slack.
   . . . . . .
   . . * c . .
-  X . X O . .
+  Y . X O . .
   . X O b e .
   . f a d . .
   . . . . . .

@@ -1826,10 +1826,10 @@ EB816: territory alive  # Hanging connection on top of a second-line block.
 
 # Moves that threaten to go further.
 
-EB1605: territory alive followup=5  # Attach underneath, with a way back.
+EB1605: territory alive followup=5 anchor(P)  # Attach underneath, with a way back.
   ? ? ? ? . ?
   ? . . . . ?
-  o O . Y c o
+  o P . Y c o
   o . b * a ?
   . . . . . ?
   -----------

@@ -30,9 +30,9 @@ Reinforce5: reinforce min=5  # Close the corner, where living is easiest.
   | . . . .
   +--------
 
-Reinforce102: O_alive min=8  # Iron pillar in the middle of a fourth-line framework.
+Reinforce102: O_alive min=8 turn_about(P)  # Iron pillar in the middle of a fourth-line framework.
   . . . . . . .
-  O . . O . . O
+  P . . O . . O
   . . . * . . .
   . . . . . . .
   . . . . . . .

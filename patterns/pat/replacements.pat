@@ -23,8 +23,8 @@ RE3:  # In the open, capture with a net rather than with a ladder, which can be 
   if libs(Y) == 2 and libs(Oa) < 4 and attack(Y) == WIN and not defend(Y after O*)
   do replace(a)
 
-RE4:  # Atari from the outside, so that the stones run into the edge.
-  ? O . |
+RE4: anchor(P)  # Atari from the outside, so that the stones run into the edge.
+  ? P . |
   * Y X |
   O O a |
   if attack(Y after O* Xa)

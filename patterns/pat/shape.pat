@@ -40,7 +40,7 @@ Shape7: shape=-3  # Filling our own tiger's mouth.
   ? . ?
   if not safe(X*)
 
-Shape9a: shape=5  # Come out of atari between the two stones, unless we are out there already.
+Shape9a: shape=5 anchor(Y)  # Come out of atari between the two stones, unless we are out there already.
   p s r
   q * t
   Y O Z

@@ -46,13 +46,16 @@ TEST(PatternCompiler, LaysOutTheShippedCutAtAOnePointJump) {
 }
 
 TEST(PatternCompiler, TurnsEachConnectionPatternAboutItsAnchor) {
-    // A shape that is symmetric only about another of its stones keeps every turn about its own anchor.
+    // A shape that is symmetric only about another of its stones keeps every turn about its own anchor where
+    // the heading turns it about that stone.
+    constexpr int HALF = HALF_TURN_SYMMETRIC;  // the knight's moves, which a half turn maps onto themselves
     const std::map<std::string_view, int> turns = {
-        {"CB1b", 8},  {"CB2b", 8},   {"CB3b", 8},  {"CB7", 4},    {"CB11b", 8}, {"CB15b", 8}, {"CB16", 8},
-        {"CB17", 4},  {"CB18", 8},   {"EC1", 4},   {"EC1b", 4},   {"EC3a", 8},  {"CC101", 2}, {"CC103", 2},
-        {"CC104", 8}, {"CC105", 2},  {"CC106", 8}, {"CC107", 8},  {"CC108", 4}, {"CC109", 8}, {"CC401", 8},
-        {"CC402", 8}, {"CC501", 4},  {"CC502", 4}, {"CC502b", 4}, {"CC503", 2}, {"CC504", 4}, {"CC505", 2},
-        {"CC506", 2}, {"CC506b", 8}, {"CC508", 8}, {"CC511", 4},
+        {"CB1b", 8},     {"CB2b", 8},  {"CB3b", 8},     {"CB7", 4},   {"CB11b", 8}, {"CB15b", 8},
+        {"CB16", 8},     {"CB17", 4},  {"CB18", 8},     {"EC1", 4},   {"EC1b", 4},  {"EC3a", 8},
+        {"CC101", 2},    {"CC103", 2}, {"CC104", 8},    {"CC105", 2}, {"CC106", 8}, {"CC107", 8},
+        {"CC108", 4},    {"CC109", 8}, {"CC401", 8},    {"CC402", 8}, {"CC501", 4}, {"CC502", 4},
+        {"CC502b", 4},   {"CC503", 2}, {"CC504", 4},    {"CC505", 2}, {"CC506", 2}, {"CC506b", 8},
+        {"CC507", HALF}, {"CC508", 8}, {"CC509", HALF}, {"CC511", 4},
     };
     std::size_t found = 0;
     for (const pattern& record : conn.patterns) {
@@ -77,6 +80,20 @@ TEST(PatternCompiler, ShipsNoMovePatternThatCanHaveNoEffect) {
     }
 }
 
+TEST(PatternCompiler, LaysOutAPatternAboutTheAnchorOfItsHeadingAsItIsDrawn) {
+    // A state machine would otherwise take whichever stone and turn keep it small.
+    for (const char* database : {"pat", "owl_defendpat", "owl_attackpat"}) {
+        const std::string value = std::string_view(database) == "pat" ? "" : "50 ";
+        const TextDatabase text(database, lines_of("Name: " + value + "anchor(Y) / O * . / Y . Z / -----"));
+        ASSERT_THAT(text.diagnostics.errors(), testing::IsEmpty());
+        const pattern& record = text.database.patterns[0];
+        EXPECT_EQ(record.anchor_kind, ANCHOR_OPPONENT) << database;
+        EXPECT_EQ(unpack_offset(record.move_position), (pattern_point{-1, 1})) << database;
+        EXPECT_EQ(std::tuple(record.height, record.width, record.edge_flags), std::tuple(1, 2, EDGE_BOTTOM))
+            << database;
+    }
+}
+
 TEST(PatternCompiler, ListsBarriersThenMarksFirst) {
     const TextDatabase text("barrierspat", lines_of("Wall: O_barrier wall(a) / O ! a O / X . . ."));
     EXPECT_EQ(text.database.patterns[0].patn[0].att, ELEMENT_BARRIER);
@@ -92,6 +109,7 @@ TEST(PatternCompiler, PricesConstraints) {
         {"pat", "O_moyo(a) and X_moyo(b) and attack(Y after O*)", 0.376F},
         {"pat", "not proper_eye(a) and not captures(O*) and not captures(X*)", 0.0292F},
         {"pat", "not scoring", 0.0F},
+        {"pat", "empty(p) and attack(Y after O*)", 1.0F},  // a look at the board takes no place
         {"owl_defendpat", "not (goal(P) and goal(Q) or disconnect(P, Q after O*))", 3.616F},
         {"owl_defendpat", "escape(a, b, p) > 0", 0.0196F},
         {"owl_defendpat", "lunch_eyes(Y) and lunch_eyes(Z) and not defend_both(Y, Z after O*)", 1.16F},
@@ -116,7 +134,8 @@ TEST(PatternCompiler, FindsTheSymmetryOfShapeMoveAndConstraint) {
         {"pat", "/ O . * O", 4},
         {"conn", "connect / O . / . . / . O", HALF_TURN_SYMMETRIC},
         {"conn", "cut / ? P . / X * O / ? Q . / if not connect(P, Q after X*)", 4},
-        {"conn", "cut anchor(P) / ? P . / X * O / ? Q . / if not connect(P, Q after X*)", 8},
+        {"conn", "cut anchor(P) / ? P . / X * O / ? Q . / if not connect(P, Q after X*)", 4},
+        {"conn", "cut turn_about(P) / ? P . / X * O / ? Q . / if not connect(P, Q after X*)", 8},
         {"pat", "/ Y * / O Z / if libs(Y) > 1 and libs(Z) > 1 and attack_either(Y, Z after O*)", 4},
         {"pat", "/ Y * / O Z / if libs(Y) > 1", 8},
         {"pat", "/ Y * / O Z / do threatens(Y)", 8},

@@ -77,7 +77,6 @@ dialect connection_dialect() {
         .helpers = {{"count_double_cut",
                      "double_cut_count_helper",
                      {{{-1, -1}, ELEMENT_OPPONENT}, {{-1, 0}, ELEMENT_OWN}, {{0, -1}, ELEMENT_OWN}}}},
-        .turns_about_chosen_anchor = true,
     };
 }
 

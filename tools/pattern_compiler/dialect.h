@@ -61,9 +61,6 @@ struct dialect {
     std::vector<attribute_word> attributes = {};
     std::vector<helper_word> helpers = {};
     int board_size = 0;  ///< Of a full-board database.
-    /// Whether a pattern whose heading chooses the anchor is turned about that stone alone, so that a shape
-    /// that is symmetric about another of its stones keeps every orientation.
-    bool turns_about_chosen_anchor = false;
 };
 
 const std::vector<dialect>& all_dialects();

@@ -24,8 +24,9 @@ std::string apply_to_point(const std::string& name, pattern_point point, const d
                            drawn_pattern& drawn) {
     const Contents contents = drawn.shape.contents(point);
     const attribute_word* attribute = find_word(database.attributes, name);
-    if (name == "anchor") {
+    if (name == "anchor" || name == "turn_about") {
         drawn.anchor = point;
+        drawn.turns_about_anchor = name == "turn_about";
         if (contents == ANY_STONE || (contents & ~database.anchors) != 0) return "cannot be the anchor here";
     } else if (name == "mark" || name == "wall") {
         drawn.shape.elements[point] = name == "mark" ? ELEMENT_MARK : ELEMENT_BARRIER;

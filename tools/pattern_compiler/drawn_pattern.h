@@ -23,6 +23,9 @@ struct drawn_pattern {
     std::vector<drawn_attribute> attributes;
     const helper_word* helper = nullptr;
     std::optional<pattern_point> anchor;  ///< If the heading chooses it.
+    /// Whether only a symmetry that keeps the anchor in place spares a turn, as for a shape that is symmetric
+    /// about another of its stones but is meant to be tried from this one in every direction.
+    bool turns_about_anchor = false;
 
     // What the database and the classes say between them.
     unsigned demands = 0;

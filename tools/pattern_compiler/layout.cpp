@@ -65,11 +65,12 @@ double distance_to_marks(const diagram& shape, pattern_point anchor) {
 }
 
 /// The ways in which a pattern may be laid down, the best for the plain matcher first. Only a state machine
-/// cares how it is turned.
+/// cares how it is turned, and a pattern whose heading chooses its anchor is laid down as it is drawn.
 std::vector<placement> possible_placements(const drawn_pattern& drawn, const dialect& database) {
     const bool starts_at_anchor = (drawn.demands & STARTS_AT_ANCHOR) != 0;
     const Contents allowed = starts_at_anchor ? MAY_BE_OWN : database.anchors;
-    const int orientations = database.format == STATE_MACHINE ? TRANSFORMATION_COUNT : 1;
+    const bool turns = database.format == STATE_MACHINE && !drawn.anchor;
+    const int orientations = turns ? TRANSFORMATION_COUNT : 1;
     std::vector<placement> placements;
     for (const auto& [point, kind] : drawn.shape.elements) {
         if ((accepted_cells(kind) & ~allowed) != 0 || point != drawn.anchor.value_or(point)) continue;
@@ -206,13 +207,12 @@ std::vector<compiled_pattern> lay_out_patterns(const std::vector<drawn_pattern>&
     std::map<std::string, const drawn_pattern*> seen;
     for (compiled_pattern& compiled : result) {
         drawn_pattern& drawn = compiled.drawn;
-        const bool turns_about_anchor = database.turns_about_chosen_anchor && drawn.anchor.has_value();
         drawn.anchor = compiled.place.anchor;
 
         std::vector<std::string> signatures(TRANSFORMATION_COUNT);
         for (int t = 0; t < TRANSFORMATION_COUNT; t++) signatures[t] = pattern_signature(drawn, t);
         std::vector<std::string> turns = signatures;
-        for (int t = 0; turns_about_anchor && t < TRANSFORMATION_COUNT; t++) {
+        for (int t = 0; drawn.turns_about_anchor && t < TRANSFORMATION_COUNT; t++) {
             const placement turned = {{0, 0}, t};
             turns[t] += ",anchor " + std::to_string(pack_offset(turned.offset_of(*drawn.anchor) -
                                                                 extent_of(drawn.shape, turned).low));

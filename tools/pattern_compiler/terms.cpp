@@ -27,7 +27,7 @@ constexpr term TERMS[] = {
     // Stones and strings.
     {"#_at", "p", "some_point_has_color($c, false, $*)", TRUTH, CHEAP, 0, AS_SET},
     {"#_alive_at", "p", "some_point_has_color($c, true, $*)", TRUTH, CHEAP, READS_FULL_ANALYSIS, AS_SET},
-    {"empty", "p", "(board[$0] == EMPTY)", TRUTH, CHEAP},
+    {"empty", "p", "(board[$0] == EMPTY)", TRUTH, NO_PLACE},
     {"#_along_edge", "pp", "edge_side_has_color($c, $0, $1)", TRUTH, MODEST, READS_FULL_ANALYSIS},
     {"libs", "s", "countlib($0)", NUMBER, CHEAP},
     {"libs", "m", "accuratelib($0, $c, MOVE_LIBERTY_LIMIT)", NUMBER, MODEST},
