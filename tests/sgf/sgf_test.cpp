@@ -1,15 +1,21 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
+#include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <string>
+#include <thread>
 
 #include "port/process.h"
 #include "port/version.h"
 #include "sgf/reader.h"
 #include "sgf/tree.h"
 #include "sgf/writer.h"
+#include "tests/support/program.h"
 
 namespace zorvik {
 namespace {
@@ -95,6 +101,87 @@ TEST(SgfWriter, ReportsAFailedWrite) {
     EXPECT_FALSE(sgf_write_file(root, "/dev/full"));
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "Can not open /no/such/folder/game.sgf\nCan not write /dev/full\n");
+}
+
+/// A record whose text is as long as `size`, give or take its header.
+std::unique_ptr<sgf_node> record_of_size(char filling, std::size_t size) {
+    auto root = std::make_unique<sgf_node>();
+    sgf_property_add(*root, "C", std::string(size, filling));
+    return root;
+}
+
+TEST(SgfWriter, LeavesTheOldRecordOrTheNewOneAtEveryMoment) {
+    const ScratchFolder folder;
+    const std::unique_ptr<sgf_node> records[] = {record_of_size('a', 1 << 20), record_of_size('b', 1 << 21)};
+    const std::string texts[] = {sgf_write_text(*records[0]), sgf_write_text(*records[1])};
+    ASSERT_TRUE(sgf_write_file(*records[0], "game.sgf"));
+
+    constexpr int WRITES = 20;
+    std::atomic<bool> writing = true;
+    std::thread writer([&] {
+        for (int k = 1; k <= WRITES; k++) EXPECT_TRUE(sgf_write_file(*records[k % 2], "game.sgf"));
+        writing = false;
+    });
+    int reads = 0;
+    int broken_reads = 0;
+    for (; writing; reads++) {
+        const std::string text = read_file("game.sgf");
+        if (text != texts[0] && text != texts[1]) broken_reads++;
+    }
+    writer.join();
+    EXPECT_EQ(broken_reads, 0) << "of " << reads;
+    EXPECT_GT(reads, 0);
+    EXPECT_EQ(read_file("game.sgf"), texts[WRITES % 2]);
+    EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(".")), 1);
+}
+
+/// While it lasts, no file may grow beyond `size` bytes, and a write beyond that fails.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t size) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        const rlimit limit{.rlim_cur = size, .rlim_max = saved_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, former_handler_);
+    }
+
+private:
+    rlimit saved_{};
+    decltype(SIG_IGN) former_handler_ = std::signal(SIGXFSZ, SIG_IGN);
+};
+
+TEST(SgfWriter, KeepsTheOldRecordWhenTheNewOneCannotBeWritten) {
+    const ScratchFolder folder;
+    const std::unique_ptr<sgf_node> old_record = record_of_size('a', 100);
+    ASSERT_TRUE(sgf_write_file(*old_record, "game.sgf"));
+    const std::string old_text = read_file("game.sgf");
+
+    testing::internal::CaptureStderr();
+    {
+        const FileSizeLimit limit(1 << 12);
+        EXPECT_FALSE(sgf_write_file(*record_of_size('b', 1 << 13), "game.sgf"));
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Can not write game.sgf\n");
+    EXPECT_EQ(read_file("game.sgf"), old_text);
+    EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(".")), 1);
+}
+
+TEST(SgfWriter, ReplacesTheFileThatALinkNamesAndKeepsItsPermissions) {
+    namespace fs = std::filesystem;
+    const ScratchFolder folder;
+    write_file("game.sgf", "(;)");
+    fs::permissions("game.sgf", fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
+    fs::create_symlink("game.sgf", "link.sgf");
+
+    sgf_node root;
+    ASSERT_TRUE(sgf_write_file(root, "link.sgf"));
+    EXPECT_TRUE(fs::is_symlink("link.sgf"));
+    EXPECT_EQ(read_file("game.sgf"), sgf_write_text(root));
+    EXPECT_EQ(fs::status("game.sgf").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
 }
 
 TEST(SgfRecord, MayHaveAMillionNodesInAnyShape) {
