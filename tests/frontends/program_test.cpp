@@ -74,6 +74,23 @@ TEST_F(Program, RefusesWrongOptions) {
     }
 }
 
+TEST_F(Program, EmptiesItsOutputFileBeforeItFindsThatAModeLacksARecord) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"--score estimate", "zorvik: --score must be used with -l\n"},
+        {"--replay black", "You must use -l infile with replay mode.\n"},
+        {"--decide-string A1", "zorvik: --decide-string must be used with -l\n"},
+        {"--printsgf out.sgf", "zorvik: --printsgf must be used with -l\n"},
+    };
+    for (const auto& [arguments, message] : cases) {
+        write_file("out.sgf", GAME);
+        const program_run run = run_program("-o out.sgf " + arguments);
+        EXPECT_EQ(run.status, 1) << arguments;
+        EXPECT_EQ(run.err, message) << arguments;
+        // The position printer writes only the file that it names.
+        EXPECT_EQ(read_file("out.sgf"), arguments.starts_with("--printsgf") ? GAME : "") << arguments;
+    }
+}
+
 TEST_F(Program, RefusesTheLettersWithoutAnActionWithTheHintAlone) {
     for (const char* arguments : {"-f", "-g", "-s", "-p x"}) {
         const program_run run = run_program(arguments);
