@@ -64,6 +64,7 @@ TEST_F(Program, RefusesWrongOptions) {
         {"game.sgf --decide-eye K10", "zorvik: --decide-eye: strange coordinate \n"},
         {"--score estimate", "zorvik: --score must be used with -l\n"},
         {"huge.sgf", "Cannot open or parse 'huge.sgf'\n"},
+        {"-l /dev/zero", "Cannot open or parse '/dev/zero'\n"},
         {"game.sgf -o no/folder", "Error: could not open 'no/folder' for writing\n"},
         {"game.sgf --printsgf /dev/full", "Can not write /dev/full\n"},
     };

@@ -70,6 +70,22 @@ TEST(SgfReader, DescribesWhatIsWrong) {
     }
 }
 
+TEST(SgfReader, TakesNoGameThatGoesOnBeyondSixteenMegabytes) {
+    const std::string blanks((1 << 24) - 20, ' ');
+    EXPECT_TRUE(sgf_read_text("(;B[aa]" + blanks + "(;W[bb]))"));
+    const std::string too_long[] = {
+        "(;C[" + blanks + blanks + "])",
+        // What was read before the end would pass for a whole game.
+        "(;B[aa](;W[bb])" + blanks + blanks + "(;W[cc]))",
+    };
+    for (const std::string& text : too_long) {
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(sgf_read_text(text)) << text.substr(0, 16);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << text.substr(0, 16);
+    }
+    EXPECT_FALSE(sgf_read_file("/dev/zero"));
+}
+
 TEST(SgfWriter, LaysOutHeaderMainLineAndVariations) {
     const auto root = sgf_read_text(R"((;KM[6.5]WR[2d]SZ[19]PW[Ann]DT[today]AP[x]AB[aa][bb]
                                ;C[one]TR[aa]B[pd]C[t\]wo](;W[dp];B[pp])(;W[dd](;B[])(;B[cc]))))");
