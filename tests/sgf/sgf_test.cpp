@@ -289,5 +289,42 @@ TEST(SgfCursor, WalksAndGrowsTheRecord) {
               "(B<cb>C<main>)(B<aa>)(W<>)");
 }
 
+TEST(SgfCursor, AddsAVariationBehindTheYoungestWhateverCameBefore) {
+    sgf_node root;
+    const auto named = [](sgf_node& node, const char* name) { sgf_property_add(node, "N", name); };
+    named(sgf_node_prepend_child(root), "a");
+    named(sgf_node_add_child(root), "b");
+    sgf_node& c = sgf_node_prepend_child(root);
+    named(c, "c");
+    sgf_node& d = sgf_node_add_sibling(c);
+    named(d, "d");
+    named(sgf_node_prepend_sibling(d), "e");
+    named(sgf_node_add_child(root), "f");
+    EXPECT_EQ(outline(root), "(N<e>)(N<c>)(N<a>)(N<b>)(N<d>)(N<f>)");
+
+    const auto record = sgf_read_text("(;(;N[x])(;N[y]))");
+    named(sgf_node_add_child(*record), "z");
+    EXPECT_EQ(outline(*record), "(N<x>)(N<y>)(N<z>)");
+}
+
+TEST(SgfCursor, GivesOnePositionHundredsOfThousandsOfVariationsAsATraceDoes) {
+    constexpr int VARIATIONS = 300'000;
+    const auto point_of = [](int k) { return sgf_point{.row = k % 19, .column = k / 19 % 19}; };
+    sgf_tree tree;
+    sgf_tree_create_header(tree, 19, 0.0F);
+    for (int k = 0; k < VARIATIONS; k++) {
+        sgf_tree_add_play_variation(tree, SGF_BLACK, point_of(k));
+        sgf_tree_back(tree);
+    }
+    const sgf_node* last = nullptr;
+    int variations = 0;
+    for (const sgf_node* node = tree.root_node->first_child.get(); node; node = node->next_sibling.get()) {
+        last = node;
+        variations++;
+    }
+    EXPECT_EQ(variations, VARIATIONS);
+    EXPECT_EQ(outline(*last), "B<" + sgf_point_text(point_of(VARIATIONS - 1)) + ">");
+}
+
 }  // namespace
 }  // namespace zorvik
