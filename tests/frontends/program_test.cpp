@@ -47,6 +47,7 @@ TEST_F(Program, Informs) {
 TEST_F(Program, RefusesWrongOptions) {
     write_file("game.sgf", GAME);
     write_file("huge.sgf", "(;SZ[25])");
+    write_file("crowded.sgf", "(;SZ[9]HA[81])");
     const std::pair<std::string, std::string> cases[] = {
         {"--mode chess", "Invalid mode selection: chess\n" + HINT},
         {"--boardsize 20", "Unsupported board size: 20.\n" + HINT},
@@ -65,6 +66,8 @@ TEST_F(Program, RefusesWrongOptions) {
         {"--score estimate", "zorvik: --score must be used with -l\n"},
         {"huge.sgf", "Cannot open or parse 'huge.sgf'\n"},
         {"-l /dev/zero", "Cannot open or parse '/dev/zero'\n"},
+        {"crowded.sgf",
+         " Handicap HA[81] is unreasonable.\n Modify SGF file.\nCannot open or parse 'crowded.sgf'\n"},
         {"game.sgf -o no/folder", "Error: could not open 'no/folder' for writing\n"},
         {"game.sgf --printsgf /dev/full", "Can not write /dev/full\n"},
     };
