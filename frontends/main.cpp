@@ -53,8 +53,8 @@ game_info set_up_game(const run_options& options) {
     return game;
 }
 
-/// Finds out before the work begins whether its result can be written. The file is emptied, unless it is
-/// the game that was loaded: not every mode writes it again.
+/// Finds out before the work begins whether its result can be written. The file is emptied, even for a mode
+/// that then finds it lacks a record, unless it is the game that was loaded: not every mode writes it again.
 void prepare_outfile(const run_options& options) {
     if (outfilename.empty() || outfilename == "-" || options.mode == MODE_PRINTSGF) return;
     std::error_code unreadable;
@@ -180,8 +180,8 @@ bool run(int argc, char** argv) {
 
     engine_init(options.cache_megabytes, options.seed.value_or(static_cast<int>(get_wall_clock())));
     game_info game = set_up_game(options);
-    require_infile(options);
     prepare_outfile(options);
+    require_infile(options);
     apply_color(options, game);
     const bool succeeded = run_chosen_mode(options, game);
 

@@ -31,14 +31,9 @@ sgf_node& insert_node(std::unique_ptr<sgf_node>& link, sgf_node& parent) {
     auto node = std::make_unique<sgf_node>();
     node->parent_node = &parent;
     node->next_sibling = std::move(link);
+    if (!node->next_sibling) parent.last_child = node.get();
     link = std::move(node);
     return *link;
-}
-
-sgf_node& append_node(std::unique_ptr<sgf_node>& chain, sgf_node& parent) {
-    std::unique_ptr<sgf_node>* link = &chain;
-    while (*link) link = &(*link)->next_sibling;
-    return insert_node(*link, parent);
 }
 
 bool is_letter_range(char first, char last) {
@@ -64,13 +59,15 @@ sgf_node::~sgf_node() {
     sgf_node_free(std::move(next_sibling));
 }
 
-sgf_node& sgf_node_add_child(sgf_node& node) { return append_node(node.first_child, node); }
+sgf_node& sgf_node_add_child(sgf_node& node) {
+    return insert_node(node.last_child ? node.last_child->next_sibling : node.first_child, node);
+}
 
 sgf_node& sgf_node_prepend_child(sgf_node& node) { return insert_node(node.first_child, node); }
 
 sgf_node& sgf_node_add_sibling(sgf_node& node) {
     require(node.parent_node);
-    return append_node(node.next_sibling, *node.parent_node);
+    return sgf_node_add_child(*node.parent_node);
 }
 
 sgf_node& sgf_node_prepend_sibling(sgf_node& node) {

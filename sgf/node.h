@@ -23,6 +23,8 @@ struct sgf_node {
     sgf_node* parent_node = nullptr;
     std::unique_ptr<sgf_node> first_child;
     std::unique_ptr<sgf_node> next_sibling;
+    /// The youngest child, so that a variation is added without a walk past all the others.
+    sgf_node* last_child = nullptr;
 
     /// Frees the descendants and the later siblings without recursion, however many they are.
     ~sgf_node();

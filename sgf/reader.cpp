@@ -12,6 +12,10 @@ constexpr std::size_t MAX_NAME_LENGTH = 2;
 constexpr std::size_t MAX_VALUE_LENGTH = 3999;
 constexpr int GAME_OF_GO = 1;
 
+/// A game must end within this many bytes of the start of its file. What goes on beyond, such as a device
+/// or a pipe that never ends, is no record, and reading it would never end.
+constexpr std::size_t LONGEST_RECORD = std::size_t{1} << 24;
+
 bool is_capital(int character) { return character >= 'A' && character <= 'Z'; }
 bool is_small_letter(int character) { return character >= 'a' && character <= 'z'; }
 bool is_line_break(int character) { return character == '\n' || character == '\r'; }
@@ -25,6 +29,10 @@ class Parser {
 public:
     explicit Parser(FILE* input) : input_(input) { advance(); }
     explicit Parser(std::string_view text) : text_(text) { advance(); }
+
+    /// Whether the input went on beyond the longest record. What was read of it is no game, even where
+    /// the grammar would accept it.
+    bool is_cut_off() const { return taken_ > LONGEST_RECORD; }
 
     /// Open variations are kept in a list instead of on the call stack, so they may nest to any depth.
     bool parse_game(sgf_node& root) {
@@ -54,7 +62,9 @@ public:
 
 private:
     void read_raw() {
-        if (input_ != nullptr) {
+        if (is_cut_off() || ++taken_ > LONGEST_RECORD) {
+            current_ = EOF;
+        } else if (input_ != nullptr) {
             current_ = std::getc(input_);
         } else {
             current_ = next_ < text_.size() ? static_cast<unsigned char>(text_[next_++]) : EOF;
@@ -69,7 +79,7 @@ private:
 
     bool expect(char wanted) {
         if (current_ != wanted) {
-            stream_fprintf(stderr, "expected: %c\n", wanted);
+            complain(format_text("expected: %c\n", wanted));
             return false;
         }
         advance();
@@ -83,8 +93,13 @@ private:
             advance();
             if (after_parenthesis && current_ == ';') return true;
         }
-        stream_fputs("Empty file?\n", stderr);
+        complain("Empty file?\n");
         return false;
+    }
+
+    /// A syntax error is described, but not the end of a text that was too long to be a record.
+    void complain(const std::string& message) const {
+        if (!is_cut_off()) stream_fputs(message, stderr);
     }
 
     /// Returns the last node of the sequence, or null.
@@ -144,12 +159,13 @@ private:
     FILE* input_ = nullptr;
     std::string_view text_;  ///< Read when there is no stream.
     std::size_t next_ = 0;
+    std::size_t taken_ = 0;  ///< Characters read, from either source.
     int current_ = EOF;
 };
 
 std::unique_ptr<sgf_node> read_game(Parser parser) {
     auto root = std::make_unique<sgf_node>();
-    if (!parser.parse_game(*root)) return nullptr;
+    if (!parser.parse_game(*root) || parser.is_cut_off()) return nullptr;
     if (const int game = sgf_get_int(*root, "GM").value_or(GAME_OF_GO); game != GAME_OF_GO) {
         stream_fprintf(stderr, "SGF file might be for game other than go: %d\nTrying to load anyway.\n",
                        game);

@@ -11,7 +11,8 @@
 namespace zorvik {
 
 /// The first game in the stream, with all its variations; whatever follows it is left unread.
-/// After a syntax error, which is described on standard error, the result is null.
+/// After a syntax error, which is described on standard error, the result is null; so it is, silently, for
+/// a game that has not ended within the first sixteen megabytes.
 std::unique_ptr<sgf_node> sgf_read_stream(FILE* stream);
 
 /// The same for a text in memory.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "port/file_replacement.h"
 #include "port/streams.h"
 #include "sgf/header.h"
 
@@ -144,16 +145,19 @@ std::string sgf_write_text(sgf_node& root) {
 }
 
 bool sgf_write_file(sgf_node& root, const std::string& filename) {
-    FILE* file = filename == "-" ? stdout : std::fopen(filename.c_str(), "w");
-    if (!file) {
-        stream_fprintf(stderr, "Can not open %s\n", filename.c_str());
-        return false;
+    bool written = false;
+    if (filename == "-") {
+        written = stream_fputs(sgf_write_text(root), stdout) && stream_fflush(stdout);
+    } else {
+        FileReplacement file(filename);
+        if (!file.is_open()) {
+            stream_fprintf(stderr, "Can not open %s\n", filename.c_str());
+            return false;
+        }
+        written = file.write(sgf_write_text(root)) && file.commit();
     }
-    const bool written = stream_fputs(sgf_write_text(root), file);
-    const bool finished = file == stdout ? stream_fflush(file) : stream_fclose(file);
-    if (written && finished) return true;
-    stream_fprintf(stderr, "Can not write %s\n", filename.c_str());
-    return false;
+    if (!written) stream_fprintf(stderr, "Can not write %s\n", filename.c_str());
+    return written;
 }
 
 }  // namespace zorvik

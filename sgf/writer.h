@@ -11,7 +11,8 @@ namespace zorvik {
 /// The whole record: a header block, the main line, and each variation on a line of its own.
 std::string sgf_write_text(sgf_node& root);
 
-/// Writes that to a file, "-" being standard output. A failure is described on standard error.
+/// Writes that to a file, "-" being standard output. The file holds the old record until the new one
+/// is whole, and keeps it if the write fails, which is described on standard error.
 bool sgf_write_file(sgf_node& root, const std::string& filename);
 
 }  // namespace zorvik

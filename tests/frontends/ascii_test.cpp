@@ -155,11 +155,13 @@ TEST_F(Terminal, SavesLoadsAndWalksThroughAGame) {
     EXPECT_THAT(read_file(name), AllOf(HasSubstr("KM[2.5]"), HasSubstr("HA[2]"), HasSubstr("AB[gc][cg]"),
                                        HasSubstr(remark), HasSubstr("undone")));
 
+    write_file("crowded.sgf", "(;SZ[9]HA[81])");
     const std::pair<std::string, std::string> cases[] = {
         {"load " + name, "white(3): "},
         {"load " + name + ";goto first;forward", "black(2): "},
         {"load " + name + ";undo;undo;last", "white(3): "},
         {"force e5;load absent", "white(2): "},
+        {"force e5;load crowded.sgf", "white(2): "},
         {"handicap 2;goto 1", "white(1): "},
     };
     for (const auto& [line, prompt] : cases) {

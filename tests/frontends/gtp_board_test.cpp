@@ -176,6 +176,7 @@ TEST_F(Gtp, KeepsTheGameWhenARecordIsBad) {
     }
     expect_exchanges({
         {"loadsgf .", "? cannot open or parse '.'"},
+        {"loadsgf /dev/zero", "? cannot open or parse '/dev/zero'"},
         {"loadsgf", "? missing filename"},
         {"query_boardsize", "= 9"},
         {"last_move", "= black C3"},

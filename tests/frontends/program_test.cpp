@@ -47,6 +47,7 @@ TEST_F(Program, Informs) {
 TEST_F(Program, RefusesWrongOptions) {
     write_file("game.sgf", GAME);
     write_file("huge.sgf", "(;SZ[25])");
+    write_file("crowded.sgf", "(;SZ[9]HA[81])");
     const std::pair<std::string, std::string> cases[] = {
         {"--mode chess", "Invalid mode selection: chess\n" + HINT},
         {"--boardsize 20", "Unsupported board size: 20.\n" + HINT},
@@ -64,6 +65,9 @@ TEST_F(Program, RefusesWrongOptions) {
         {"game.sgf --decide-eye K10", "zorvik: --decide-eye: strange coordinate \n"},
         {"--score estimate", "zorvik: --score must be used with -l\n"},
         {"huge.sgf", "Cannot open or parse 'huge.sgf'\n"},
+        {"-l /dev/zero", "Cannot open or parse '/dev/zero'\n"},
+        {"crowded.sgf",
+         " Handicap HA[81] is unreasonable.\n Modify SGF file.\nCannot open or parse 'crowded.sgf'\n"},
         {"game.sgf -o no/folder", "Error: could not open 'no/folder' for writing\n"},
         {"game.sgf --printsgf /dev/full", "Can not write /dev/full\n"},
     };
@@ -71,6 +75,23 @@ TEST_F(Program, RefusesWrongOptions) {
         const program_run run = run_program(arguments);
         EXPECT_EQ(run.status, 1) << arguments;
         EXPECT_THAT(run.err, EndsWith(message)) << arguments;
+    }
+}
+
+TEST_F(Program, EmptiesItsOutputFileBeforeItFindsThatAModeLacksARecord) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"--score estimate", "zorvik: --score must be used with -l\n"},
+        {"--replay black", "You must use -l infile with replay mode.\n"},
+        {"--decide-string A1", "zorvik: --decide-string must be used with -l\n"},
+        {"--printsgf out.sgf", "zorvik: --printsgf must be used with -l\n"},
+    };
+    for (const auto& [arguments, message] : cases) {
+        write_file("out.sgf", GAME);
+        const program_run run = run_program("-o out.sgf " + arguments);
+        EXPECT_EQ(run.status, 1) << arguments;
+        EXPECT_EQ(run.err, message) << arguments;
+        // The position printer writes only the file that it names.
+        EXPECT_EQ(read_file("out.sgf"), arguments.starts_with("--printsgf") ? GAME : "") << arguments;
     }
 }
 

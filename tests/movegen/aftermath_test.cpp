@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "engine/board/scoped_value.h"
+#include "engine/board/sgf_trace.h"
 #include "engine/movegen/examine.h"
+#include "sgf/tree.h"
 #include "tests/support/diagram.h"
 
 namespace zorvik {
@@ -90,6 +92,26 @@ TEST(Aftermath, FindsDeadStonesAndSeki) {
     }
     const ScopedValue area(chinese_rules, true);
     EXPECT_EQ(aftermath_compute_score(BLACK, 0), (26 + 17 + 6) - (6 + 14 + 10));
+}
+
+/// A trace holds the reading that was asked for. The playout that counts the board, a whole game of readings,
+/// is none of it.
+TEST(Aftermath, LeavesARunningTraceAsItFindsIt) {
+    set_up_board(R"(. X O . O . .
+                    X X O O . O .
+                    . X X O O . .
+                    X . X X O O O
+                    . X . X X O .
+                    X X X . X O O
+                    . . X X X O .)");
+    sgf_tree trace;
+    sgf_tree_create_header(trace, board_size, 0.0F);
+    const ScopedValue tracing(sgf_dumptree, &trace);
+    const ScopedValue counting(variation_count, 1);
+    aftermath_compute_score(BLACK, 0);
+    EXPECT_EQ(sgf_dumptree, &trace);
+    EXPECT_EQ(variation_count, 1);
+    EXPECT_FALSE(trace.root_node->first_child);
 }
 
 TEST(Aftermath, RemembersNoCountFromAnotherGame) {

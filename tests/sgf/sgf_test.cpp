@@ -1,15 +1,21 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
+#include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <string>
+#include <thread>
 
 #include "port/process.h"
 #include "port/version.h"
 #include "sgf/reader.h"
 #include "sgf/tree.h"
 #include "sgf/writer.h"
+#include "tests/support/program.h"
 
 namespace zorvik {
 namespace {
@@ -64,6 +70,22 @@ TEST(SgfReader, DescribesWhatIsWrong) {
     }
 }
 
+TEST(SgfReader, TakesNoGameThatGoesOnBeyondSixteenMegabytes) {
+    const std::string blanks((1 << 24) - 20, ' ');
+    EXPECT_TRUE(sgf_read_text("(;B[aa]" + blanks + "(;W[bb]))"));
+    const std::string too_long[] = {
+        "(;C[" + blanks + blanks + "])",
+        // What was read before the end would pass for a whole game.
+        "(;B[aa](;W[bb])" + blanks + blanks + "(;W[cc]))",
+    };
+    for (const std::string& text : too_long) {
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(sgf_read_text(text)) << text.substr(0, 16);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << text.substr(0, 16);
+    }
+    EXPECT_FALSE(sgf_read_file("/dev/zero"));
+}
+
 TEST(SgfWriter, LaysOutHeaderMainLineAndVariations) {
     const auto root = sgf_read_text(R"((;KM[6.5]WR[2d]SZ[19]PW[Ann]DT[today]AP[x]AB[aa][bb]
                                ;C[one]TR[aa]B[pd]C[t\]wo](;W[dp];B[pp])(;W[dd](;B[])(;B[cc]))))");
@@ -95,6 +117,87 @@ TEST(SgfWriter, ReportsAFailedWrite) {
     EXPECT_FALSE(sgf_write_file(root, "/dev/full"));
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "Can not open /no/such/folder/game.sgf\nCan not write /dev/full\n");
+}
+
+/// A record whose text is as long as `size`, give or take its header.
+std::unique_ptr<sgf_node> record_of_size(char filling, std::size_t size) {
+    auto root = std::make_unique<sgf_node>();
+    sgf_property_add(*root, "C", std::string(size, filling));
+    return root;
+}
+
+TEST(SgfWriter, LeavesTheOldRecordOrTheNewOneAtEveryMoment) {
+    const ScratchFolder folder;
+    const std::unique_ptr<sgf_node> records[] = {record_of_size('a', 1 << 20), record_of_size('b', 1 << 21)};
+    const std::string texts[] = {sgf_write_text(*records[0]), sgf_write_text(*records[1])};
+    ASSERT_TRUE(sgf_write_file(*records[0], "game.sgf"));
+
+    constexpr int WRITES = 20;
+    std::atomic<bool> writing = true;
+    std::thread writer([&] {
+        for (int k = 1; k <= WRITES; k++) EXPECT_TRUE(sgf_write_file(*records[k % 2], "game.sgf"));
+        writing = false;
+    });
+    int reads = 0;
+    int broken_reads = 0;
+    for (; writing; reads++) {
+        const std::string text = read_file("game.sgf");
+        if (text != texts[0] && text != texts[1]) broken_reads++;
+    }
+    writer.join();
+    EXPECT_EQ(broken_reads, 0) << "of " << reads;
+    EXPECT_GT(reads, 0);
+    EXPECT_EQ(read_file("game.sgf"), texts[WRITES % 2]);
+    EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(".")), 1);
+}
+
+/// While it lasts, no file may grow beyond `size` bytes, and a write beyond that fails.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t size) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        const rlimit limit{.rlim_cur = size, .rlim_max = saved_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, former_handler_);
+    }
+
+private:
+    rlimit saved_{};
+    decltype(SIG_IGN) former_handler_ = std::signal(SIGXFSZ, SIG_IGN);
+};
+
+TEST(SgfWriter, KeepsTheOldRecordWhenTheNewOneCannotBeWritten) {
+    const ScratchFolder folder;
+    const std::unique_ptr<sgf_node> old_record = record_of_size('a', 100);
+    ASSERT_TRUE(sgf_write_file(*old_record, "game.sgf"));
+    const std::string old_text = read_file("game.sgf");
+
+    testing::internal::CaptureStderr();
+    {
+        const FileSizeLimit limit(1 << 12);
+        EXPECT_FALSE(sgf_write_file(*record_of_size('b', 1 << 13), "game.sgf"));
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Can not write game.sgf\n");
+    EXPECT_EQ(read_file("game.sgf"), old_text);
+    EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(".")), 1);
+}
+
+TEST(SgfWriter, ReplacesTheFileThatALinkNamesAndKeepsItsPermissions) {
+    namespace fs = std::filesystem;
+    const ScratchFolder folder;
+    write_file("game.sgf", "(;)");
+    fs::permissions("game.sgf", fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
+    fs::create_symlink("game.sgf", "link.sgf");
+
+    sgf_node root;
+    ASSERT_TRUE(sgf_write_file(root, "link.sgf"));
+    EXPECT_TRUE(fs::is_symlink("link.sgf"));
+    EXPECT_EQ(read_file("game.sgf"), sgf_write_text(root));
+    EXPECT_EQ(fs::status("game.sgf").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
 }
 
 TEST(SgfRecord, MayHaveAMillionNodesInAnyShape) {
@@ -184,6 +287,43 @@ TEST(SgfCursor, WalksAndGrowsTheRecord) {
     EXPECT_EQ(outline(sgf_node_root(*tree.last_node)),
               "(LB<ba:12>LB<bb:-2147483648>LB<cb:a>LB<db:a longer label than most>AW<cc>TR<dd>CR<ee>MA<ff>)"
               "(B<cb>C<main>)(B<aa>)(W<>)");
+}
+
+TEST(SgfCursor, AddsAVariationBehindTheYoungestWhateverCameBefore) {
+    sgf_node root;
+    const auto named = [](sgf_node& node, const char* name) { sgf_property_add(node, "N", name); };
+    named(sgf_node_prepend_child(root), "a");
+    named(sgf_node_add_child(root), "b");
+    sgf_node& c = sgf_node_prepend_child(root);
+    named(c, "c");
+    sgf_node& d = sgf_node_add_sibling(c);
+    named(d, "d");
+    named(sgf_node_prepend_sibling(d), "e");
+    named(sgf_node_add_child(root), "f");
+    EXPECT_EQ(outline(root), "(N<e>)(N<c>)(N<a>)(N<b>)(N<d>)(N<f>)");
+
+    const auto record = sgf_read_text("(;(;N[x])(;N[y]))");
+    named(sgf_node_add_child(*record), "z");
+    EXPECT_EQ(outline(*record), "(N<x>)(N<y>)(N<z>)");
+}
+
+TEST(SgfCursor, GivesOnePositionHundredsOfThousandsOfVariationsAsATraceDoes) {
+    constexpr int VARIATIONS = 300'000;
+    const auto point_of = [](int k) { return sgf_point{.row = k % 19, .column = k / 19 % 19}; };
+    sgf_tree tree;
+    sgf_tree_create_header(tree, 19, 0.0F);
+    for (int k = 0; k < VARIATIONS; k++) {
+        sgf_tree_add_play_variation(tree, SGF_BLACK, point_of(k));
+        sgf_tree_back(tree);
+    }
+    const sgf_node* last = nullptr;
+    int variations = 0;
+    for (const sgf_node* node = tree.root_node->first_child.get(); node; node = node->next_sibling.get()) {
+        last = node;
+        variations++;
+    }
+    EXPECT_EQ(variations, VARIATIONS);
+    EXPECT_EQ(outline(*last), "B<" + sgf_point_text(point_of(VARIATIONS - 1)) + ">");
 }
 
 }  // namespace

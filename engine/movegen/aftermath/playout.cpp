@@ -90,6 +90,8 @@ Point play_aftermath_move(Color color, sgf_tree* record) {
 /// What each player controls when the aftermath has been played. The game is left as it was.
 ByColor<control_map> play_aftermath(Color color, sgf_tree* record) {
     debug_print(DEBUG_AFTERMATH, "The aftermath starts.\n");
+    // A playout is a whole game of readings, far more than a trace of the reading asked for could hold.
+    const UntracedScope untraced;
     const SavedGame game;
     const ScopedValue playing_out(aftermath_playout_active, true);
     const ScopedValue no_endgame(skip_endgame_phase, true);

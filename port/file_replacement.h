@@ -1,0 +1,42 @@
+// Writing a file so that nothing can leave it half written: the new contents go to a file of their own
+// beside it, which takes its name in one step once it is whole. At every moment the path holds the old
+// contents or the new ones, whatever stops the process.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace zorvik {
+
+class [[nodiscard]] FileReplacement {
+public:
+    /// Prepares to replace the file at `path`, or to create it. A link is followed to the file it names,
+    /// and that file keeps its permissions and, where the process may keep it, its owner. What is not a
+    /// plain file, such as a device or a pipe, is written in place, as nothing can stand in for it.
+    explicit FileReplacement(const std::string& path);
+
+    /// A replacement that was not committed is thrown away, and the file stays as it was.
+    ~FileReplacement();
+
+    FileReplacement(const FileReplacement&) = delete;
+    FileReplacement& operator=(const FileReplacement&) = delete;
+
+    /// Whether the new contents could be begun.
+    bool is_open() const { return descriptor_ >= 0; }
+
+    /// Adds to the new contents; false if they cannot be stored.
+    bool write(std::string_view text);
+
+    /// Puts the new contents in place of the old; false, the old ones staying, if that fails.
+    bool commit();
+
+private:
+    void throw_away();
+
+    std::string path_;       ///< The file that is replaced.
+    std::string temporary_;  ///< Where the new contents grow; empty when they are written in place.
+    int descriptor_ = -1;
+    bool failed_ = false;
+};
+
+}  // namespace zorvik
