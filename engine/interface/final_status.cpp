@@ -6,6 +6,7 @@
 #include "engine/board/position.h"
 #include "engine/board/random.h"
 #include "engine/board/scoped_value.h"
+#include "engine/board/sgf_trace.h"
 #include "engine/movegen/aftermath.h"
 #include "engine/movegen/genmove.h"
 #include "engine/reading/depths.h"
@@ -49,6 +50,8 @@ final_result play_out_and_count(const game_key& game) {
     const ScopedSeed seed(game.seed);
     const ScopedValue scoring(scoring_active, true);
     const SavedGame saved;
+    // A game played out to its end reads more than any trace can hold, and none of it is the question.
+    const UntracedScope untraced;
 
     const Color color = play_out(game.to_move);
     final_result result{.score = aftermath_compute_score(color, komi)};
