@@ -137,6 +137,12 @@ TEST_F(Gtp, PlacesHandicaps) {
         {"get_handicap", "= 3"},
         {"boardsize 2"},
         {"set_free_handicap A1 A2 B1 B2", "? invalid handicap"},
+        {"set_free_handicap A1 A2 B1 junk", "? invalid coordinate"},
+        {"list_stones b", "= A2 A1 B1"},
+        {"clear_board"},
+        {"set_free_handicap A1 A2 B1 B2 junk", "? invalid handicap"},
+        {"list_stones b", "= "},
+        {"genmove w", StartsWith("= ")},
     });
     gtp_protocol_number = 1;
     expect_exchanges({{"fixed_handicap 0"}, {"list_stones b"}, {"boardsize 0", "? unacceptable boardsize"}});
