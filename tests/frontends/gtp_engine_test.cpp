@@ -6,6 +6,7 @@
 #include "engine/board/game.h"
 #include "engine/board/scoped_value.h"
 #include "engine/movegen/genmove.h"
+#include "engine/reading/tactics.h"
 #include "frontends/gtp/time_control.h"
 #include "frontends/gtp/vertices.h"
 #include "tests/frontends/gtp_session.h"
@@ -49,6 +50,31 @@ TEST_F(Gtp, ReportsTacticalReading) {
     std::string whole_board;  // A goal has no more points than the board; what follows them is not read.
     for (int k = 0; k < MAX_POINTS; k++) whole_board += " A1";
     EXPECT_EQ(ask("block_off C3" + whole_board + " x"), ask("block_off C3 A1"));
+}
+
+TEST_F(Gtp, OrdersTheReadingByAnyTunedScores) {
+    const std::string defaults =
+        "-5 -4 0 3 5 50  0 0 2 3 5  0 6 9 13 18 24  0 2 4 6 7 8  0 3 6 8 10 12  0 1 2 3 4 "
+        "10 -4 2 3 4  -5 2 3 7 10 19  -4 4 10 15 20 25  0 10 13 18 21 24  0 0 2 4 4  5 1 -15 -20 8";
+    set_up_board(R"(. . . . . .
+                    . . . . . .
+                    . X X . . .
+                    X O O . . .
+                    . X X . . .)",
+                 9);
+    const auto effort = [] {
+        expect_exchanges({{"clear_cache"}, {"reset_reading_node_counter"}, {"defend C2", "= 1 D2"}});
+        return ask("get_reading_node_counter");
+    };
+    const std::string as_shipped = effort();
+    for (const char* extreme : {"2147483647 ", "-2147483648 "}) {
+        std::string all;
+        for (int k = 0; k < MOVE_ORDERING_PARAMETERS; k++) all += extreme;
+        expect_exchanges({{"tune_move_ordering " + all}});
+        EXPECT_NE(effort(), as_shipped) << extreme;  // Any order finds the one defence, at its own cost.
+    }
+    expect_exchanges({{"tune_move_ordering " + defaults + " 99"}});  // What follows the last is not read.
+    EXPECT_EQ(effort(), as_shipped);
 }
 
 TEST_F(Gtp, ReportsLifeAndDeath) {
