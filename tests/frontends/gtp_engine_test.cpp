@@ -217,6 +217,22 @@ TEST_F(Gtp, GeneratesAndExplainsMoves) {
     EXPECT_EQ(ask("initial_influence w territory_value_extra"), ask("initial_influence w territory_value"));
 }
 
+TEST_F(Gtp, ShowsTheInfluenceOfAMoveAsTheLastMoveGenerationValuedIt) {
+    expect_exchanges({{"play b C3"}, {"play w D4"}, {"reg_genmove b", "= D3"}});
+    const std::string top_moves = ask("top_moves");
+    const auto map = MatchesRegex("= (( *-?[0-9]+\\.[0-9]{2} ){9}\n){8}( *-?[0-9]+\\.[0-9]{2} ){9}");
+    expect_exchanges({
+        {"move_influence b E5 territory_value", map},
+        {"followup_influence b C4 white_strength", map},
+        {"top_moves", top_moves},
+        {"move_influence b C3 territory_value", "? invalid move"},
+        {"followup_influence b pass territory_value", "? invalid move"},
+        {"move_influence w E5 territory_value", map},  // Black's reasons are no use to White.
+        {"play b E5"},
+        {"move_influence w E6 territory_value", map},  // nor to another position
+    });
+}
+
 TEST_F(Gtp, FitsTheLevelToTheClock) {
     struct clock_case {
         const char* settings;
