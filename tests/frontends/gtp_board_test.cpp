@@ -51,6 +51,7 @@ TEST_F(Gtp, RefusesBadArguments) {
         {"boardsize 20", "? unacceptable size"},
         {"orientation 8", "? unacceptable orientation"},
         {"komi nan", "? komi not a float"},
+        {"komi -inf", "? komi not a float"},
         {"komi 1e39", "? komi not a float"},
         {"play purple D4", "? invalid color or coordinate"},
         {"play b I5", "? invalid color or coordinate"},
@@ -93,6 +94,19 @@ TEST_F(Gtp, RefusesBadArguments) {
         {"owl_does_attack A1 A2", "? dragon vertex must not be empty"},
         {"analyze_semeai_after_move b pass A1 A2", "? invalid color or coordinate"},
         {"analyze_semeai_after_move b A1 A2 A3", "? dragon vertex must not be empty"},
+    });
+}
+
+TEST_F(Gtp, ReadsTheKomiAsCReadsAFloat) {
+    expect_exchanges({
+        {"komi 0x10"},
+        {"get_komi", "= 16.0"},
+        {"komi -0x1.8p1"},
+        {"get_komi", "= -3.0"},
+        {"komi .5.5"},
+        {"get_komi", "=  0.5"},
+        {"komi 1e-50"},
+        {"get_komi", "=  0.0"},
     });
 }
 
