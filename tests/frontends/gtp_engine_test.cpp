@@ -162,6 +162,12 @@ TEST_F(Gtp, AuditsAnEyeShapeOnceForEachOfItsPoints) {
         return ask("get_trymove_counter");
     };
     EXPECT_EQ(effort("D1 E1 E1 F1 D1"), effort("D1 E1 F1"));
+
+    // Every filling of 31 points would never be done; saying that all of them passed would be a lie.
+    expect_exchanges({{"clear_board"}, {"play b J9"}});
+    std::string too_large;
+    for (const Point pos : board_points().first(31)) too_large += " " + gtp_vertex(pos);
+    expect_exchanges({{"test_eyeshape" + too_large, "? failed to analyze"}, {"list_stones b", "= J9"}});
 }
 
 TEST_F(Gtp, CountsAFinishedGame) {
