@@ -2,8 +2,10 @@
 // they are made; here the question is whether they are asked for and reported properly.
 
 #include <climits>
+#include <functional>
 
 #include "engine/board/game.h"
+#include "engine/board/hash.h"
 #include "engine/board/scoped_value.h"
 #include "engine/movegen/genmove.h"
 #include "engine/reading/tactics.h"
@@ -196,6 +198,33 @@ TEST_F(Gtp, CountsAFinishedGame) {
         {"color G2", "= black"},
         {"get_random_seed", "= 1"},
     });
+}
+
+TEST_F(Gtp, CountsAgainWhenAnythingThatDecidesTheCountChanges) {
+    set_up_board(R"(. . X O . . .
+                    . . X O . . .
+                    X X X O O O O
+                    . . X O . . .
+                    . . X O . . X)");
+    const auto counts_again = [] {
+        ask("reset_trymove_counter");
+        ask("final_score");
+        return ask("get_trymove_counter") != "= 0";
+    };
+    const ScopedValue rules(chinese_rules, chinese_rules);
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"seed", [] { ask("final_score 5"); }},     {"komi", [] { ask("komi 3.5"); }},
+        {"turn", [] { ask("play b pass"); }},       {"ko", [] { set_ko_point(at("A1")); }},
+        {"prisoners", [] { captured_by_white++; }}, {"rules", [] { chinese_rules = !chinese_rules; }},
+        {"level", [] { ask("level 9"); }},
+    };
+    counts_again();
+    for (const auto& [name, change] : changes) {
+        EXPECT_FALSE(counts_again()) << name;
+        change();
+        EXPECT_TRUE(counts_again()) << name;
+    }
+    set_ko_point(NO_MOVE);
 }
 
 TEST_F(Gtp, GeneratesAndExplainsMoves) {
