@@ -187,6 +187,9 @@ TEST_F(Gtp, ProtectsTheGameFromTriedMoves) {
         {"eye_data b A1", "? eye data unavailable when stackp > 0"},
         {"half_eye_data A1", "? half eye data unavailable when stackp > 0"},
         {"kgs-genmove_cleanup b", "? kgs-genmove_cleanup cannot be called when stackp > 0"},
+        {"top_moves_black", "? top_moves_black cannot be called when stackp > 0"},
+        {"top_moves_white", "? top_moves_white cannot be called when stackp > 0"},
+        {"top_moves"},
         {"undo", "? cannot undo"},
         {"countlib C3", "= 3"},
     });
