@@ -16,6 +16,11 @@ using testing::StartsWith;
 TEST_F(Gtp, CleansLinesAndFramesReplies) {
     const std::pair<std::string, std::string> cases[] = {
         {"7 name\n", "=7 Zorvik\n\n"},
+        {"0 name\n", "=0 Zorvik\n\n"},
+        {"-5 name\n", "= Zorvik\n\n"},
+        {"known_command\tname\n", "= true\n\n"},
+        {"echo caf\xc3\xa9\x7f!\n", "= caf\xc3\xa9!\n\n"},
+        {"nam\n2 name\n", "? unknown command\n\n=2 Zorvik\n\n"},
         {"  # a comment\n\n12\n", ""},
         {"3\tna\x01me\r # version\n", "=3 Zorvik\n\n"},
         {"name", "= Zorvik\n\n"},
@@ -30,6 +35,33 @@ TEST_F(Gtp, CleansLinesAndFramesReplies) {
         {"quit\nname\n", "= \n\n"},
     };
     for (const auto& [input, output] : cases) EXPECT_EQ(gtp_output(input), output) << input.substr(0, 40);
+}
+
+TEST(GtpLoop, EndsWhenAReplySaysSo) {
+    const gtp_command commands[] = {
+        {"go", [](GtpArguments&) { return gtp_reply_ok("on"); }},
+        {"break",
+         [](GtpArguments&) {
+             return gtp_reply{false, "broken", GTP_FATAL};
+         }},
+        {"stop",
+         [](GtpArguments&) {
+             return gtp_reply{true, "", GTP_QUIT};
+         }},
+    };
+    const std::pair<std::string, std::pair<gtp_status, std::string>> cases[] = {
+        {"go\n3 break\ngo\n", {GTP_FATAL, "= on\n\n?3 broken\n\n! panic\n\n"}},
+        {"go\nstop\ngo\n", {GTP_QUIT, "= on\n\n= \n\n"}},
+        {"go\n", {GTP_GO_ON, "= on\n\n"}},
+    };
+    for (auto [input, outcome] : cases) {
+        FILE* stream = fmemopen(input.data(), input.size(), "r");
+        gtp_status status = GTP_GO_ON;
+        const std::string output = printed_text(
+            [&](FILE* replies) { status = gtp_command_loop(commands, stream, replies, nullptr); });
+        stream_fclose(stream);
+        EXPECT_EQ(std::pair(status, output), outcome) << input;
+    }
 }
 
 TEST_F(Gtp, ListsItsCommands) {
