@@ -152,6 +152,7 @@ TEST_F(Gtp, PlaysAKoAndTakesItBack) {
         {"play B c2"},
         {"captures black", "= 1"},
         {"is_legal w B2", "= 0"},
+        {"is_legal w pass", "= 1"},
         {"play w B2", "? illegal move"},
         {"tryko w B2"},
         {"list_stones w", "= C3 B2 D2 C1"},
@@ -159,6 +160,9 @@ TEST_F(Gtp, PlaysAKoAndTakesItBack) {
         {"white passed"},
         {"move_history", "= white PASS\nblack C2\nwhite B2"},
         {"gg-undo 0"},
+        {"gg-undo"},
+        {"last_move", "= black C2"},
+        {"white pass"},
         {"gg-undo 2"},
         {"last_move", "= white B2"},
         {"color B2", "= white"},
@@ -172,11 +176,13 @@ TEST_F(Gtp, TurnsTheBoard) {
     expect_exchanges(
         {{"orientation 1"}, {"play b B1"}, {"list_stones b", "= B1"}, {"findlib B1", "= C1 B2 A1"}});
     EXPECT_EQ(board[at("J2")], BLACK);
+    expect_exchanges({{"orientation 1"}, {"list_stones b"}, {"query_orientation", "= 1"}});
 }
 
 TEST_F(Gtp, PlacesHandicaps) {
     expect_exchanges({
         {"fixed_handicap 0", "? invalid handicap"},
+        {"fixed_handicap 1", "? invalid handicap"},
         {"fixed_handicap 10", "? invalid handicap"},
         {"fixed_handicap 2", "= G7 C3"},
         {"set_free_handicap A1 A2", "? board not empty"},
@@ -194,6 +200,8 @@ TEST_F(Gtp, PlacesHandicaps) {
         {"list_stones b", "= "},
         {"genmove w", StartsWith("= ")},
     });
+    write_file("two.sgf", "(;SZ[9]HA[2]AB[cc][gg])");
+    expect_exchanges({{"loadsgf two.sgf", "= white"}, {"get_handicap", "= 2"}});
     gtp_protocol_number = 1;
     expect_exchanges({{"fixed_handicap 0"}, {"list_stones b"}, {"boardsize 0", "? unacceptable boardsize"}});
 }

@@ -291,6 +291,11 @@ TEST_F(Gtp, FitsTheLevelToTheClock) {
     }
     gtp_adjust_level(BLACK);
     EXPECT_EQ(gtp_level_offset, -7) << "The offset builds up, but only as far as the lowest level.";
+
+    write_file("game.sgf", "(;SZ[9];B[ee])");
+    gtp_output("time_settings 600 0 0\ntime_left b 300 0\ntime_left b 100 0\nloadsgf game.sgf\n");
+    gtp_adjust_level(BLACK);
+    EXPECT_EQ(gtp_level_offset, 0) << "A record forgets the clock reports of the game before.";
     ask("genmove b");
     EXPECT_EQ(level, 7);
     ask("level 5");
