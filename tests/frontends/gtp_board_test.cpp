@@ -35,6 +35,10 @@ TEST_F(Gtp, CleansLinesAndFramesReplies) {
         {"quit\nname\n", "= \n\n"},
     };
     for (const auto& [input, output] : cases) EXPECT_EQ(gtp_output(input), output) << input.substr(0, 40);
+
+    testing::internal::CaptureStderr();
+    ask("echo_err a  b ");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "a  b \n");
 }
 
 TEST(GtpLoop, EndsWhenAReplySaysSo) {
@@ -153,6 +157,7 @@ TEST_F(Gtp, PlaysAKoAndTakesItBack) {
         {"captures black", "= 1"},
         {"is_legal w B2", "= 0"},
         {"is_legal w pass", "= 1"},
+        {"all_legal w", "= A4 B4 C4 D4 A3 D3 D1"},
         {"play w B2", "? illegal move"},
         {"tryko w B2"},
         {"list_stones w", "= C3 B2 D2 C1"},
@@ -185,6 +190,7 @@ TEST_F(Gtp, PlacesHandicaps) {
         {"fixed_handicap 1", "? invalid handicap"},
         {"fixed_handicap 10", "? invalid handicap"},
         {"fixed_handicap 2", "= G7 C3"},
+        {"get_handicap", "= 2"},
         {"set_free_handicap A1 A2", "? board not empty"},
         {"clear_board"},
         {"set_free_handicap D4 D4", "? repeated vertex"},

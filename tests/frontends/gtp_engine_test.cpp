@@ -90,6 +90,7 @@ TEST_F(Gtp, ReportsLifeAndDeath) {
     expect_exchanges({
         {"eval_eye B1", "= 1 2 C1 C1"},
         {"eval_eye A7", "= -1"},
+        {"eval_eye F6", "= 1 1"},
         {"owl_attack A1", "= 1 C1"},
         {"owl_defend A1", "= 1 C1"},
         {"owl_does_defend B1 A1", "= 0"},
@@ -109,6 +110,8 @@ TEST_F(Gtp, ReportsLifeAndDeath) {
         {"eye_data b pass",
          StartsWith("= origin               PASS\ncolor                empty\nesize                0\n")},
         {"analyze_semeai A1 E1", "? vertices must have different colors"},
+        {"report_uncertainty onward"},  // Only the first two letters count.
+        {"report_uncertainty off"},
         {"analyze_semeai_after_move w B6 A1 A7", "? illegal move"},
         {"aa_confirm_safety w B6", "? illegal move"},
     });
@@ -173,6 +176,7 @@ TEST_F(Gtp, AuditsAnEyeShapeOnceForEachOfItsPoints) {
 }
 
 TEST_F(Gtp, CountsAFinishedGame) {
+    EXPECT_EQ(ask("estimate_score"), "= W+0.0 (upper bound: 0.0, lower: 0.0)") << "An even game is White's.";
     set_up_board(R"(. . X O . . .
                     . . X O . . .
                     . . X O . . .
@@ -268,6 +272,22 @@ TEST_F(Gtp, ShowsTheInfluenceOfAMoveAsTheLastMoveGenerationValuedIt) {
     });
 }
 
+TEST_F(Gtp, SuggestsMovesUnderTheirOwnSeedAndWithinTheSearchArea) {
+    // On the empty board the random terms decide between equal moves.
+    const std::string under_seed_0 = ask("gg_genmove b 0");
+    ASSERT_NE(ask("gg_genmove b 1"), under_seed_0);
+    expect_exchanges({
+        {"get_random_seed", "= 1"},
+        {"reg_genmove b", under_seed_0},
+        {"get_random_seed", "= 1"},
+        {"set_search_limit A1"},
+        {"set_search_limit B2"},
+        {"limit_search 1"},
+        {"reg_genmove b", "= PASS"},
+        {"reset_search_mask"},
+    });
+}
+
 TEST_F(Gtp, FitsTheLevelToTheClock) {
     struct clock_case {
         const char* settings;
@@ -292,14 +312,15 @@ TEST_F(Gtp, FitsTheLevelToTheClock) {
     gtp_adjust_level(BLACK);
     EXPECT_EQ(gtp_level_offset, -7) << "The offset builds up, but only as far as the lowest level.";
 
-    write_file("game.sgf", "(;SZ[9];B[ee])");
-    gtp_output("time_settings 600 0 0\ntime_left b 300 0\ntime_left b 100 0\nloadsgf game.sgf\n");
-    gtp_adjust_level(BLACK);
-    EXPECT_EQ(gtp_level_offset, 0) << "A record forgets the clock reports of the game before.";
     ask("genmove b");
     EXPECT_EQ(level, 7);
     ask("level 5");
     EXPECT_EQ(gtp_level_offset, 0);
+
+    write_file("game.sgf", "(;SZ[9];B[ee])");
+    gtp_output("time_settings 600 0 0\ntime_left b 300 0\ntime_left b 100 0\nloadsgf game.sgf\n");
+    gtp_adjust_level(BLACK);
+    EXPECT_EQ(gtp_level_offset, 0) << "A record forgets the clock reports of the game before.";
 }
 
 }  // namespace
