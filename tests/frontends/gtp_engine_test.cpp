@@ -131,6 +131,26 @@ TEST_F(Gtp, ReportsLifeAndDeath) {
     });
 }
 
+TEST_F(Gtp, ReportsCombinations) {
+    // Neither pair of white stones can be captured, but the atari at a forces b, and then c is a double
+    // atari.
+    set_up_board(R"(. . X O . . . . .
+                    . . X O . . . . .
+                    . . X O O O O . .
+                    . X X . . . O . .
+                    . X O O c . O . .
+                    . X X X b . O . .
+                    . . X O O a O . .
+                    . . X X X X O . .
+                    . . . . . X O . .)");
+    expect_exchanges({
+        {"combination_attack b", "= " + gtp_vertex(marked('a'))},
+        {"combination_attack w", "= PASS"},
+        {"combination_defend b", HasSubstr(gtp_vertex(marked('a')))},
+        {"combination_defend w", "= PASS"},
+    });
+}
+
 TEST_F(Gtp, WeighsASafetyWithTheWholeAnalysisEvenWhenMirroring) {
     // When Black has played at a, White's mirror move is G1; White at D3 lets Black in by a combination.
     set_up_board(R"(. . . . . . . . . . . . a O . . . . .
