@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cmath>
 
 #include "engine/board/output.h"
@@ -13,13 +14,18 @@ namespace {
 constexpr int LOWEST_LEVEL = -100;
 constexpr int HIGHEST_LEVEL = 1000;
 
-/// Leaves room to add to a node limit, or to multiply it by a small number, without overflow.
-constexpr double LARGEST_NODE_LIMIT = 1e8;
+/// No search comes near this depth, so that any depth beyond it reads alike. What lies further leaves room
+/// for the margins that readers add to a depth and for the steps of modify_depths(); what lies below, for
+/// `stackp` taken from a depth. A node limit is only compared, and may be any int.
+constexpr int DEEPEST = INT_MAX / 2;
+
+enum limit_kind { DEPTH, NODE_LIMIT };
 
 struct search_limit {
     const char* name;
     int* value;
     const int* fixed_value = nullptr;
+    limit_kind kind = DEPTH;
 };
 
 constexpr std::array<search_limit, 21> SEARCH_LIMITS = {{
@@ -35,15 +41,15 @@ constexpr std::array<search_limit, 21> SEARCH_LIMITS = {{
     {"ko_depth", &ko_depth, &ko_depth_override},
     {"fourlib_depth", &fourlib_depth, &fourlib_depth_override},
     {"superstring_depth", &superstring_depth, &superstring_depth_override},
-    {"owl_node_limit", &owl_node_limit, &owl_node_limit_override},
+    {"owl_node_limit", &owl_node_limit, &owl_node_limit_override, NODE_LIMIT},
     {"semeai_branch_depth", &semeai_branch_depth},
     {"semeai_branch_depth2", &semeai_branch_depth2},
-    {"semeai_node_limit", &semeai_node_limit, &semeai_node_limit_override},
+    {"semeai_node_limit", &semeai_node_limit, &semeai_node_limit_override, NODE_LIMIT},
     {"connect_depth", &connect_depth},
     {"connect_depth2", &connect_depth2},
-    {"connection_node_limit", &connection_node_limit},
+    {"connection_node_limit", &connection_node_limit, nullptr, NODE_LIMIT},
     {"breakin_depth", &breakin_depth},
-    {"breakin_node_limit", &breakin_node_limit},
+    {"breakin_node_limit", &breakin_node_limit, nullptr, NODE_LIMIT},
 }};
 
 /// The owl node limits from level 10 down to level -1, relative to the first.
@@ -55,9 +61,9 @@ int steps_from_default(int lvl) {
     return std::min(lvl - 8, -1);
 }
 
-/// A node limit grows by half with each step.
+/// A node limit grows by half with each step, as far as an int goes.
 int scaled_node_limit(int at_default, int steps) {
-    return static_cast<int>(std::min(at_default * std::pow(1.5, steps), LARGEST_NODE_LIMIT));
+    return static_cast<int>(std::min(at_default * std::pow(1.5, steps), double{INT_MAX}));
 }
 
 void set_tactical_depths(int lvl, int steps) {
@@ -112,10 +118,9 @@ void set_depths_for_level(int playing_level, bool print) {
     set_connection_limits(steps);
     depth_offset = 0;
 
-    constexpr int LARGEST = static_cast<int>(LARGEST_NODE_LIMIT);
-    for (const auto& [name, value, fixed_value] : SEARCH_LIMITS) {
-        if (fixed_value != nullptr && *fixed_value != LEVEL_DECIDES)
-            *value = std::clamp(*fixed_value, -LARGEST, LARGEST);
+    for (const auto& [name, value, fixed_value, kind] : SEARCH_LIMITS) {
+        if (fixed_value == nullptr || *fixed_value == LEVEL_DECIDES) continue;
+        *value = kind == DEPTH ? std::clamp(*fixed_value, -DEEPEST, DEEPEST) : *fixed_value;
     }
     if (print) print_limits(playing_level);
 }

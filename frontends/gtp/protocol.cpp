@@ -12,14 +12,15 @@ namespace {
 
 constexpr int NO_ID = -1;
 
-/// The line without its comment and control characters, and with blanks for tabs. The newline stays.
+/// The line without its comment, its control characters and its end, and with blanks for tabs. The end of
+/// the line is no part of its last argument: echo would answer with it, and the reply would end twice.
 std::string cleaned(std::string_view line) {
     constexpr char DELETE = 127;
     std::string text;
     for (const char character : line.substr(0, line.find('#'))) {
         const bool is_control = static_cast<unsigned char>(character) < ' ' || character == DELETE;
         if (character == '\t') text += ' ';
-        if (character == '\n' || !is_control) text += character;
+        if (!is_control) text += character;
     }
     return text;
 }

@@ -16,16 +16,56 @@ using testing::StartsWith;
 TEST_F(Gtp, CleansLinesAndFramesReplies) {
     const std::pair<std::string, std::string> cases[] = {
         {"7 name\n", "=7 Zorvik\n\n"},
+        {"0 name\n", "=0 Zorvik\n\n"},
+        {"-5 name\n", "= Zorvik\n\n"},
+        {"known_command\tname\n", "= true\n\n"},
+        {"echo caf\xc3\xa9\x7f!\n", "= caf\xc3\xa9!\n\n"},
+        {"nam\n2 name\n", "? unknown command\n\n=2 Zorvik\n\n"},
         {"  # a comment\n\n12\n", ""},
         {"3\tna\x01me\r # version\n", "=3 Zorvik\n\n"},
         {"name", "= Zorvik\n\n"},
         {"7 NAME\n", "?7 unknown command\n\n"},
         {"99999999999 name\n", "? unknown command\n\n"},
-        {"echo a  b\n", "= a  b\n\n\n"},
+        {"echo a  b \n", "= a  b \n\n"},
+        {"echo_err a\n", "= a\n\n"},
+        {"draw_search_area\n", "= \n\n"},
+        {"popgo\n", "? Stack empty.\n\n"},
+        {"analyze_eyegraph\n", "= 0000\n\n"},
         {"name" + std::string(5000, ' ') + "quit\nprotocol_version\n", "= Zorvik\n\n= 2\n\n"},
         {"quit\nname\n", "= \n\n"},
     };
     for (const auto& [input, output] : cases) EXPECT_EQ(gtp_output(input), output) << input.substr(0, 40);
+
+    testing::internal::CaptureStderr();
+    ask("echo_err a  b ");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "a  b \n");
+}
+
+TEST(GtpLoop, EndsWhenAReplySaysSo) {
+    const gtp_command commands[] = {
+        {"go", [](GtpArguments&) { return gtp_reply_ok("on"); }},
+        {"break",
+         [](GtpArguments&) {
+             return gtp_reply{false, "broken", GTP_FATAL};
+         }},
+        {"stop",
+         [](GtpArguments&) {
+             return gtp_reply{true, "", GTP_QUIT};
+         }},
+    };
+    const std::pair<std::string, std::pair<gtp_status, std::string>> cases[] = {
+        {"go\n3 break\ngo\n", {GTP_FATAL, "= on\n\n?3 broken\n\n! panic\n\n"}},
+        {"go\nstop\ngo\n", {GTP_QUIT, "= on\n\n= \n\n"}},
+        {"go\n", {GTP_GO_ON, "= on\n\n"}},
+    };
+    for (auto [input, outcome] : cases) {
+        FILE* stream = fmemopen(input.data(), input.size(), "r");
+        gtp_status status = GTP_GO_ON;
+        const std::string output = printed_text(
+            [&](FILE* replies) { status = gtp_command_loop(commands, stream, replies, nullptr); });
+        stream_fclose(stream);
+        EXPECT_EQ(std::pair(status, output), outcome) << input;
+    }
 }
 
 TEST_F(Gtp, ListsItsCommands) {
@@ -47,6 +87,7 @@ TEST_F(Gtp, RefusesBadArguments) {
         {"boardsize 20", "? unacceptable size"},
         {"orientation 8", "? unacceptable orientation"},
         {"komi nan", "? komi not a float"},
+        {"komi -inf", "? komi not a float"},
         {"komi 1e39", "? komi not a float"},
         {"play purple D4", "? invalid color or coordinate"},
         {"play b I5", "? invalid color or coordinate"},
@@ -57,7 +98,7 @@ TEST_F(Gtp, RefusesBadArguments) {
         {"countlib A1", "? vertex must not be empty"},
         {"accuratelib b pass", "? invalid color or coordinate"},
         {"tryko b pass", "? invalid color or coordinate"},
-        {"popgo", "? Stack empty.\n"},
+        {"popgo", "? Stack empty."},
         {"undo", "? cannot undo"},
         {"gg-undo -1", "? can't undo a negative number of moves"},
         {"last_move", "? no previous move known"},
@@ -92,6 +133,19 @@ TEST_F(Gtp, RefusesBadArguments) {
     });
 }
 
+TEST_F(Gtp, ReadsTheKomiAsCReadsAFloat) {
+    expect_exchanges({
+        {"komi 0x10"},
+        {"get_komi", "= 16.0"},
+        {"komi -0x1.8p1"},
+        {"get_komi", "= -3.0"},
+        {"komi .5.5"},
+        {"get_komi", "=  0.5"},
+        {"komi 1e-50"},
+        {"get_komi", "=  0.0"},
+    });
+}
+
 TEST_F(Gtp, PlaysAKoAndTakesItBack) {
     set_up_board(R"(. X O .
                     X . . O
@@ -102,6 +156,8 @@ TEST_F(Gtp, PlaysAKoAndTakesItBack) {
         {"play B c2"},
         {"captures black", "= 1"},
         {"is_legal w B2", "= 0"},
+        {"is_legal w pass", "= 1"},
+        {"all_legal w", "= A4 B4 C4 D4 A3 D3 D1"},
         {"play w B2", "? illegal move"},
         {"tryko w B2"},
         {"list_stones w", "= C3 B2 D2 C1"},
@@ -109,6 +165,9 @@ TEST_F(Gtp, PlaysAKoAndTakesItBack) {
         {"white passed"},
         {"move_history", "= white PASS\nblack C2\nwhite B2"},
         {"gg-undo 0"},
+        {"gg-undo"},
+        {"last_move", "= black C2"},
+        {"white pass"},
         {"gg-undo 2"},
         {"last_move", "= white B2"},
         {"color B2", "= white"},
@@ -122,13 +181,16 @@ TEST_F(Gtp, TurnsTheBoard) {
     expect_exchanges(
         {{"orientation 1"}, {"play b B1"}, {"list_stones b", "= B1"}, {"findlib B1", "= C1 B2 A1"}});
     EXPECT_EQ(board[at("J2")], BLACK);
+    expect_exchanges({{"orientation 1"}, {"list_stones b"}, {"query_orientation", "= 1"}});
 }
 
 TEST_F(Gtp, PlacesHandicaps) {
     expect_exchanges({
         {"fixed_handicap 0", "? invalid handicap"},
+        {"fixed_handicap 1", "? invalid handicap"},
         {"fixed_handicap 10", "? invalid handicap"},
         {"fixed_handicap 2", "= G7 C3"},
+        {"get_handicap", "= 2"},
         {"set_free_handicap A1 A2", "? board not empty"},
         {"clear_board"},
         {"set_free_handicap D4 D4", "? repeated vertex"},
@@ -137,7 +199,15 @@ TEST_F(Gtp, PlacesHandicaps) {
         {"get_handicap", "= 3"},
         {"boardsize 2"},
         {"set_free_handicap A1 A2 B1 B2", "? invalid handicap"},
+        {"set_free_handicap A1 A2 B1 junk", "? invalid coordinate"},
+        {"list_stones b", "= A2 A1 B1"},
+        {"clear_board"},
+        {"set_free_handicap A1 A2 B1 B2 junk", "? invalid handicap"},
+        {"list_stones b", "= "},
+        {"genmove w", StartsWith("= ")},
     });
+    write_file("two.sgf", "(;SZ[9]HA[2]AB[cc][gg])");
+    expect_exchanges({{"loadsgf two.sgf", "= white"}, {"get_handicap", "= 2"}});
     gtp_protocol_number = 1;
     expect_exchanges({{"fixed_handicap 0"}, {"list_stones b"}, {"boardsize 0", "? unacceptable boardsize"}});
 }
@@ -163,6 +233,9 @@ TEST_F(Gtp, ProtectsTheGameFromTriedMoves) {
         {"eye_data b A1", "? eye data unavailable when stackp > 0"},
         {"half_eye_data A1", "? half eye data unavailable when stackp > 0"},
         {"kgs-genmove_cleanup b", "? kgs-genmove_cleanup cannot be called when stackp > 0"},
+        {"top_moves_black", "? top_moves_black cannot be called when stackp > 0"},
+        {"top_moves_white", "? top_moves_white cannot be called when stackp > 0"},
+        {"top_moves"},
         {"undo", "? cannot undo"},
         {"countlib C3", "= 3"},
     });

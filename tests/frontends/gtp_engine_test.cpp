@@ -2,10 +2,13 @@
 // they are made; here the question is whether they are asked for and reported properly.
 
 #include <climits>
+#include <functional>
 
 #include "engine/board/game.h"
+#include "engine/board/hash.h"
 #include "engine/board/scoped_value.h"
 #include "engine/movegen/genmove.h"
+#include "engine/reading/tactics.h"
 #include "frontends/gtp/time_control.h"
 #include "frontends/gtp/vertices.h"
 #include "tests/frontends/gtp_session.h"
@@ -51,6 +54,31 @@ TEST_F(Gtp, ReportsTacticalReading) {
     EXPECT_EQ(ask("block_off C3" + whole_board + " x"), ask("block_off C3 A1"));
 }
 
+TEST_F(Gtp, OrdersTheReadingByAnyTunedScores) {
+    const std::string defaults =
+        "-5 -4 0 3 5 50  0 0 2 3 5  0 6 9 13 18 24  0 2 4 6 7 8  0 3 6 8 10 12  0 1 2 3 4 "
+        "10 -4 2 3 4  -5 2 3 7 10 19  -4 4 10 15 20 25  0 10 13 18 21 24  0 0 2 4 4  5 1 -15 -20 8";
+    set_up_board(R"(. . . . . .
+                    . . . . . .
+                    . X X . . .
+                    X O O . . .
+                    . X X . . .)",
+                 9);
+    const auto effort = [] {
+        expect_exchanges({{"clear_cache"}, {"reset_reading_node_counter"}, {"defend C2", "= 1 D2"}});
+        return ask("get_reading_node_counter");
+    };
+    const std::string as_shipped = effort();
+    for (const char* extreme : {"2147483647 ", "-2147483648 "}) {
+        std::string all;
+        for (int k = 0; k < MOVE_ORDERING_PARAMETERS; k++) all += extreme;
+        expect_exchanges({{"tune_move_ordering " + all}});
+        EXPECT_NE(effort(), as_shipped) << extreme;  // Any order finds the one defence, at its own cost.
+    }
+    expect_exchanges({{"tune_move_ordering " + defaults + " 99"}});  // What follows the last is not read.
+    EXPECT_EQ(effort(), as_shipped);
+}
+
 TEST_F(Gtp, ReportsLifeAndDeath) {
     set_up_board(R"(X X X X X X X
                     X . X X X . X
@@ -62,6 +90,7 @@ TEST_F(Gtp, ReportsLifeAndDeath) {
     expect_exchanges({
         {"eval_eye B1", "= 1 2 C1 C1"},
         {"eval_eye A7", "= -1"},
+        {"eval_eye F6", "= 1 1"},
         {"owl_attack A1", "= 1 C1"},
         {"owl_defend A1", "= 1 C1"},
         {"owl_does_defend B1 A1", "= 0"},
@@ -81,6 +110,8 @@ TEST_F(Gtp, ReportsLifeAndDeath) {
         {"eye_data b pass",
          StartsWith("= origin               PASS\ncolor                empty\nesize                0\n")},
         {"analyze_semeai A1 E1", "? vertices must have different colors"},
+        {"report_uncertainty onward"},  // Only the first two letters count.
+        {"report_uncertainty off"},
         {"analyze_semeai_after_move w B6 A1 A7", "? illegal move"},
         {"aa_confirm_safety w B6", "? illegal move"},
     });
@@ -97,6 +128,26 @@ TEST_F(Gtp, ReportsLifeAndDeath) {
         {"dragon_data"},
         {"worm_stones black"},
         {"dragon_stones black"},
+    });
+}
+
+TEST_F(Gtp, ReportsCombinations) {
+    // Neither pair of white stones can be captured, but the atari at a forces b, and then c is a double
+    // atari.
+    set_up_board(R"(. . X O . . . . .
+                    . . X O . . . . .
+                    . . X O O O O . .
+                    . X X . . . O . .
+                    . X O O c . O . .
+                    . X X X b . O . .
+                    . . X O O a O . .
+                    . . X X X X O . .
+                    . . . . . X O . .)");
+    expect_exchanges({
+        {"combination_attack b", "= " + gtp_vertex(marked('a'))},
+        {"combination_attack w", "= PASS"},
+        {"combination_defend b", HasSubstr(gtp_vertex(marked('a')))},
+        {"combination_defend w", "= PASS"},
     });
 }
 
@@ -136,9 +187,16 @@ TEST_F(Gtp, AuditsAnEyeShapeOnceForEachOfItsPoints) {
         return ask("get_trymove_counter");
     };
     EXPECT_EQ(effort("D1 E1 E1 F1 D1"), effort("D1 E1 F1"));
+
+    // Every filling of 31 points would never be done; saying that all of them passed would be a lie.
+    expect_exchanges({{"clear_board"}, {"play b J9"}});
+    std::string too_large;
+    for (const Point pos : board_points().first(31)) too_large += " " + gtp_vertex(pos);
+    expect_exchanges({{"test_eyeshape" + too_large, "? failed to analyze"}, {"list_stones b", "= J9"}});
 }
 
 TEST_F(Gtp, CountsAFinishedGame) {
+    EXPECT_EQ(ask("estimate_score"), "= W+0.0 (upper bound: 0.0, lower: 0.0)") << "An even game is White's.";
     set_up_board(R"(. . X O . . .
                     . . X O . . .
                     . . X O . . .
@@ -166,6 +224,33 @@ TEST_F(Gtp, CountsAFinishedGame) {
     });
 }
 
+TEST_F(Gtp, CountsAgainWhenAnythingThatDecidesTheCountChanges) {
+    set_up_board(R"(. . X O . . .
+                    . . X O . . .
+                    X X X O O O O
+                    . . X O . . .
+                    . . X O . . X)");
+    const auto counts_again = [] {
+        ask("reset_trymove_counter");
+        ask("final_score");
+        return ask("get_trymove_counter") != "= 0";
+    };
+    const ScopedValue rules(chinese_rules, chinese_rules);
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"seed", [] { ask("final_score 5"); }},     {"komi", [] { ask("komi 3.5"); }},
+        {"turn", [] { ask("play b pass"); }},       {"ko", [] { set_ko_point(at("A1")); }},
+        {"prisoners", [] { captured_by_white++; }}, {"rules", [] { chinese_rules = !chinese_rules; }},
+        {"level", [] { ask("level 9"); }},
+    };
+    counts_again();
+    for (const auto& [name, change] : changes) {
+        EXPECT_FALSE(counts_again()) << name;
+        change();
+        EXPECT_TRUE(counts_again()) << name;
+    }
+    set_ko_point(NO_MOVE);
+}
+
 TEST_F(Gtp, GeneratesAndExplainsMoves) {
     set_up_board(R"(. . X . .
                     . X O . O
@@ -191,6 +276,38 @@ TEST_F(Gtp, GeneratesAndExplainsMoves) {
     EXPECT_EQ(ask("initial_influence w territory_value_extra"), ask("initial_influence w territory_value"));
 }
 
+TEST_F(Gtp, ShowsTheInfluenceOfAMoveAsTheLastMoveGenerationValuedIt) {
+    expect_exchanges({{"play b C3"}, {"play w D4"}, {"reg_genmove b", "= D3"}});
+    const std::string top_moves = ask("top_moves");
+    const auto map = MatchesRegex("= (( *-?[0-9]+\\.[0-9]{2} ){9}\n){8}( *-?[0-9]+\\.[0-9]{2} ){9}");
+    expect_exchanges({
+        {"move_influence b E5 territory_value", map},
+        {"followup_influence b C4 white_strength", map},
+        {"top_moves", top_moves},
+        {"move_influence b C3 territory_value", "? invalid move"},
+        {"followup_influence b pass territory_value", "? invalid move"},
+        {"move_influence w E5 territory_value", map},  // Black's reasons are no use to White.
+        {"play b E5"},
+        {"move_influence w E6 territory_value", map},  // nor to another position
+    });
+}
+
+TEST_F(Gtp, SuggestsMovesUnderTheirOwnSeedAndWithinTheSearchArea) {
+    // On the empty board the random terms decide between equal moves.
+    const std::string under_seed_0 = ask("gg_genmove b 0");
+    ASSERT_NE(ask("gg_genmove b 1"), under_seed_0);
+    expect_exchanges({
+        {"get_random_seed", "= 1"},
+        {"reg_genmove b", under_seed_0},
+        {"get_random_seed", "= 1"},
+        {"set_search_limit A1"},
+        {"set_search_limit B2"},
+        {"limit_search 1"},
+        {"reg_genmove b", "= PASS"},
+        {"reset_search_mask"},
+    });
+}
+
 TEST_F(Gtp, FitsTheLevelToTheClock) {
     struct clock_case {
         const char* settings;
@@ -214,10 +331,16 @@ TEST_F(Gtp, FitsTheLevelToTheClock) {
     }
     gtp_adjust_level(BLACK);
     EXPECT_EQ(gtp_level_offset, -7) << "The offset builds up, but only as far as the lowest level.";
+
     ask("genmove b");
     EXPECT_EQ(level, 7);
     ask("level 5");
     EXPECT_EQ(gtp_level_offset, 0);
+
+    write_file("game.sgf", "(;SZ[9];B[ee])");
+    gtp_output("time_settings 600 0 0\ntime_left b 300 0\ntime_left b 100 0\nloadsgf game.sgf\n");
+    gtp_adjust_level(BLACK);
+    EXPECT_EQ(gtp_level_offset, 0) << "A record forgets the clock reports of the game before.";
 }
 
 }  // namespace

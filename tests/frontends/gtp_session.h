@@ -25,10 +25,12 @@ inline std::string gtp_output(std::string input) {
     return output;
 }
 
-/// The reply to one command, without the empty line that must end it.
+/// The reply to one command, without the empty line that must end it. A controller reads up to the first
+/// empty line, so there must be no other.
 inline std::string ask(const std::string& command) {
     const std::string reply = gtp_output(command + "\n");
     EXPECT_THAT(reply, testing::EndsWith("\n\n")) << command;
+    EXPECT_EQ(reply.find("\n\n"), reply.size() - 2) << command << " answers " << reply;
     return reply.substr(0, reply.size() - 2);
 }
 

@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "engine/board/scoped_value.h"
 #include "engine/board/strings.h"
 #include "engine/reading/cache/cache_table.h"
 #include "engine/reading/depths.h"
@@ -27,6 +28,31 @@ TEST(Depths, FollowTheLevelAndStayInRangeAtAnyLevel) {
     }
     set_depths_for_level(INT_MAX);
     EXPECT_GT(owl_node_limit, 1000);
+    set_depths_for_level(DEFAULT_LEVEL);
+}
+
+TEST(Depths, TakeTheLimitsAsTheyAreGivenHoweverLarge) {
+    {
+        const ScopedValue depth_option(depth_override, 200'000'000);
+        const ScopedValue owl_option(owl_node_limit_override, INT_MAX);
+        const ScopedValue semeai_option(semeai_node_limit_override, 150'000'000);
+        set_depths_for_level(DEFAULT_LEVEL);
+        EXPECT_EQ((std::array{depth, owl_node_limit, semeai_node_limit}),
+                  (std::array{200'000'000, INT_MAX, 150'000'000}));
+    }
+    set_depths_for_level(40);
+    EXPECT_EQ((std::array{owl_node_limit, connection_node_limit}), (std::array{191'751'059, 383'502'118}));
+
+    for (const int extreme : {INT_MAX, INT_MIN}) {  // So deep that no search can tell, and still a step away.
+        const ScopedValue depth_option(depth_override, extreme);
+        set_depths_for_level(DEFAULT_LEVEL);
+        const int given = depth;
+        increase_depths();
+        decrease_depths();
+        decrease_depths();
+        increase_depths();
+        EXPECT_EQ(depth, given) << extreme;
+    }
     set_depths_for_level(DEFAULT_LEVEL);
 }
 

@@ -90,10 +90,12 @@ PointMap<float> compute_move_probabilities() {
 
 bool compute_move_influence(Point pos, Color color) {
     if (!is_playable_or_ko(pos, color)) return false;
-    if (!reasons_are_current(color)) plain_genmove(color);
-
-    // A mirror move is found without any analysis.
-    examine_position(STAGE_WEAKNESS);
+    // Reasons found for the other colour, or in another position, would fail the first check they meet. A
+    // mirror move, for its part, is found without any analysis.
+    if (!reasons_are_current(color)) {
+        plain_genmove(color);
+        examine_position(STAGE_WEAKNESS);
+    }
     estimate_territorial_value(pos, color, pessimistic_score(color), true);
     return true;
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <span>
 
 #include "engine/board/geometry.h"
@@ -12,7 +13,7 @@ namespace zorvik {
 
 struct reading_candidate {
     Point move;
-    int score;
+    std::int64_t score;   ///< Wide enough for a sum of any scores that tune_move_ordering() may set.
     const char* message;  ///< Names the generator that proposed the move, for the traces.
 };
 

@@ -1,6 +1,7 @@
 #include "engine/reading/tactics/move_order.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "engine/board/liberties.h"
@@ -41,20 +42,20 @@ int score_for(const std::array<int, N>& table, int count) {
 
 /// As score_for(), but beyond the end of the table every stone still counts.
 template <std::size_t N>
-int open_ended_score_for(const std::array<int, N>& table, int stones) {
-    return stones < static_cast<int>(N) ? table[stones] : table.back() + stones;
+std::int64_t open_ended_score_for(const std::array<int, N>& table, int stones) {
+    return stones < static_cast<int>(N) ? table[stones] : std::int64_t{table.back()} + stones;
 }
 
 /// Whether a string with four liberties is no longer read at this depth.
 bool four_liberties_are_safe() { return stackp > fourlib_depth; }
 
-int defense_score(Point move, Color color, const move_neighborhood& around) {
+std::int64_t defense_score(Point move, Color color, const move_neighborhood& around) {
     const int liberties = approx_liberty_count(move, color, 10);
-    int score = 0;
+    std::int64_t score = 0;
     if (around.in_string == 0) {
         score += score_for(defend_not_adjacent_lib_score, liberties);
     } else if (liberties > 5 || (liberties == 4 && four_liberties_are_safe())) {
-        score += defend_lib_score.back() + liberties - 4;
+        score += std::int64_t{defend_lib_score.back()} + liberties - 4;
     } else {
         score += defend_lib_score[liberties];
     }
@@ -69,7 +70,7 @@ int defense_score(Point move, Color color, const move_neighborhood& around) {
 }
 
 /// The worth of taking one of the string's liberties: the more it would gain there, the better.
-int liberty_filling_score(Point move, Point str, bool self_atari, const move_neighborhood& around) {
+std::int64_t liberty_filling_score(Point move, Point str, bool self_atari, const move_neighborhood& around) {
     const bool gives_atari = countlib(str) <= 2;
     const bool throw_in = gives_atari && around.own == 0;
     if (self_atari && !throw_in) return 0;
@@ -77,14 +78,14 @@ int liberty_filling_score(Point move, Point str, bool self_atari, const move_nei
     int gained = approx_liberty_count(move, board[str], 5);
     if (gained == 4 && four_liberties_are_safe()) gained = 5;
 
-    const int score = score_for(attack_string_lib_score, gained);
+    const std::int64_t score = score_for(attack_string_lib_score, gained);
     if (gives_atari && !self_atari) return score + safe_atari_score;
     return gained == 1 && around.saved == 0 ? score + cannot_defend_penalty : score;
 }
 
-int attack_score(Point move, Color color, Point str, const move_neighborhood& around) {
+std::int64_t attack_score(Point move, Color color, Point str, const move_neighborhood& around) {
     const int liberties = approx_liberty_count(move, color, 4);
-    int score = score_for(attack_own_lib_score, liberties);
+    std::int64_t score = score_for(attack_own_lib_score, liberties);
     if (liberties == 0 && around.captured == 1) score += attack_ko_score;
     if (around.in_string > 0) {
         score += liberty_filling_score(move, str, liberties + around.captured <= 1, around);

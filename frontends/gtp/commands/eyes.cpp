@@ -88,7 +88,8 @@ gtp_reply gtp_test_eyeshape(GtpArguments& arguments) {
 gtp_reply gtp_analyze_eyegraph(GtpArguments& arguments) {
     const std::optional<eye_graph_analysis> analysis = analyze_eyegraph(arguments.rest());
     if (!analysis) return gtp_reply_error(FAILED_TO_ANALYZE);
-    return gtp_reply_ok(eye_value_to_string(analysis->value) + "\n" + analysis->drawing);
+    const std::string& drawing = analysis->drawing;
+    return gtp_reply_ok(eye_value_to_string(analysis->value) + (drawing.empty() ? "" : "\n" + drawing));
 }
 
 }  // namespace zorvik

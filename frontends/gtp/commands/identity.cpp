@@ -31,7 +31,7 @@ gtp_reply gtp_known_command(GtpArguments& arguments) {
 gtp_reply gtp_echo(GtpArguments& arguments) { return gtp_reply_ok(std::string(arguments.rest())); }
 
 gtp_reply gtp_echo_err(GtpArguments& arguments) {
-    stream_fputs(arguments.rest(), stderr);
+    stream_fputs(std::string(arguments.rest()) + "\n", stderr);
     stream_fflush(stderr);
     return gtp_echo(arguments);
 }

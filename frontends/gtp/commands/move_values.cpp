@@ -87,7 +87,7 @@ gtp_reply gtp_limit_search(GtpArguments& arguments) {
 
 gtp_reply gtp_draw_search_area(GtpArguments&) {
     search_mask_draw();
-    return gtp_reply_ok("\n");
+    return gtp_reply_ok();
 }
 
 }  // namespace zorvik

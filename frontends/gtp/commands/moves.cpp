@@ -76,7 +76,7 @@ gtp_reply gtp_tryko(GtpArguments& arguments) {
 }
 
 gtp_reply gtp_popgo(GtpArguments&) {
-    if (stackp == 0) return gtp_reply_error("Stack empty.\n");
+    if (stackp == 0) return gtp_reply_error("Stack empty.");
     popgo();
     return gtp_reply_ok();
 }

@@ -107,11 +107,12 @@ gtp_reply gtp_set_free_handicap(GtpArguments& arguments) {
         const Point pos = arguments.vertex();
         if (!arguments) return arguments.refusal();
         if (board[pos] != EMPTY) return withdraw_handicap("repeated vertex");
+        // Stones that fill the board have no liberty, and no reading is prepared for that. The last point
+        // is refused before anything that follows it, so that no bad word can leave such a board behind.
+        if (stones + 1 == board_size * board_size) return withdraw_handicap(INVALID_HANDICAP);
         place_setup_stone(pos, BLACK);
     }
-    // Stones that fill the board have no liberty, and no reading is prepared for that.
-    if (stones < MIN_HANDICAP || stones == board_size * board_size)
-        return withdraw_handicap(INVALID_HANDICAP);
+    if (stones < MIN_HANDICAP) return withdraw_handicap(INVALID_HANDICAP);
     gtp_handicap = stones;
     return gtp_reply_ok();
 }
