@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <regex>
+#include <vector>
 
 #include "tests/support/program.h"
 #include "tests/support/records.h"
@@ -164,8 +166,8 @@ TEST_F(Batch, AnswersQuestionsAndWritesTheReading) {
         {"dragon A2", examined + "A2 can be attacked at B1" + count + "A2 can be defended at B1" + count},
         {"semeai A2/A3", examined + "Analyzing semeai between A2 and A3, white moves first\n"
                                     "Semeai defense of A2: result WIN .*\n\n.* black moves first\n.*"},
-        {"tactical-semeai F7/E5", examined + "After white at PASS, F7 is dead, E5 is dead .*"
-                                             "After black at .*, F7 is .*, E5 is .*"},
+        {"tactical-semeai F7/E5", examined + "After white at PASS, F7 is dead, E5 is alive .*"
+                                             "After black at .*, F7 is dead, E5 is alive .*"},
         {"position", ".*\nanalyzing A2\nstatus=.*status of A2 revised to CRITICAL\n.*"},
         {"eye C1", "White eyespace at A1: 1122\n  vital points: B1 \\(attack\\) B1 \\(defense\\)\n"},
         {"combination --color white", "No Combination attack for white\n"},
@@ -177,6 +179,15 @@ TEST_F(Batch, AnswersQuestionsAndWritesTheReading) {
 }
 
 TEST_F(Batch, ReadsATacticalRaceAsTheGtpCommandDoes) {
+    // The command names each result by the status of the same number; the sentence says how each string
+    // fares, so a string that the mover fails to kill is alive.
+    const std::vector<std::string> statuses = {"dead",    "alive",     "critical",
+                                               "unknown", "unchecked", "can threaten attack"};
+    const std::vector<std::string> fates = {
+        "dead", "alive with ko (bad)", "alive with loss", "alive with gain", "alive with ko (good)", "alive"};
+    const auto survival = [&fates](const std::string& fate) {
+        return static_cast<std::size_t>(std::ranges::find(fates, fate) - fates.begin());
+    };
     write_position("game.sgf", VITAL_POINT);
     const std::string answer = run("game.sgf --decide-tactical-semeai F7/E5").err;
     const std::regex line(R"(After (white|black) at (\S+), F7 is (.*), E5 is (.*) \(\d+ nodes\)\n)");
@@ -185,8 +196,10 @@ TEST_F(Batch, ReadsATacticalRaceAsTheGtpCommandDoes) {
          found != std::sregex_iterator(); ++found) {
         const std::smatch& race = *found;
         const bool white_first = race[1] == "white";
-        replies += "= " + std::string(white_first ? race[3] : race[4]) + " " +
-                   std::string(white_first ? race[4] : race[3]) + " " + std::string(race[2]) + "\n\n";
+        const std::size_t mover = survival(white_first ? race[3] : race[4]);
+        const std::size_t other = survival(white_first ? race[4] : race[3]);
+        replies += "= " + statuses.at(mover) + " " + statuses.at(statuses.size() - 1 - other) + " " +
+                   std::string(race[2]) + "\n\n";
     }
     const std::string input =
         "loadsgf game.sgf\ntactical_analyze_semeai F7 E5\ntactical_analyze_semeai E5 F7\n";
