@@ -6,6 +6,7 @@
 #include <regex>
 #include <vector>
 
+#include "port/text.h"
 #include "tests/support/program.h"
 #include "tests/support/records.h"
 
@@ -135,10 +136,20 @@ TEST_F(Batch, BenchmarksTheSameGameForTheSameSeed) {
                 AllOf(StartsWith("Result: "), HasSubstr(" 4 moves played in "), EndsWith(" owl nodes\n")));
     EXPECT_EQ(counts(run("-b 4 --boardsize 9 --level 0").out), counts(first));
     EXPECT_EQ(main_line("out.sgf"), game);
-    EXPECT_THAT(game, MatchesRegex("([BW]\\[[a-i]*] ){10,14}"));
+    EXPECT_THAT(game, MatchesRegex("([BW]\\[[a-i]*] ){6}"));
 
     EXPECT_THAT(run("-b 0 --boardsize 5").out, Not(HasSubstr("seconds/move")));
     EXPECT_EQ(main_line("out.sgf"), "");
+}
+
+TEST_F(Batch, OpensTheBenchmarkWithTwoToTenRandomMoves) {
+    // Twice the draw can run into the sign of a 32-bit number, and a negative remainder shortens the opening.
+    const std::pair<int, int> cases[] = {{1, 2}, {2, 3}, {4, 6}, {7, 10}};
+    for (const auto& [seed, moves] : cases) {
+        run_program(format_text("-r %d -o out.sgf -b 0 --boardsize 9", seed));
+        EXPECT_THAT(main_line("out.sgf"), MatchesRegex(format_text("([BW]\\[[a-i]{2}] ){%d}", moves)))
+            << seed;
+    }
 }
 
 TEST_F(Batch, BenchmarksWhereNoOpeningCanBeDrawn) {
