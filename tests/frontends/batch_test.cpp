@@ -121,6 +121,7 @@ TEST_F(Batch, ReplaysTheMovesOfOneColour) {
 
     EXPECT_THAT(run("game.sgf --replay both --quiet --never-resign").out,
                 MatchesRegex("Move 1 \\(white\\): Zorvik plays B1 [^\n]* - Game move J9 \n"
+                             "Move 3 \\(white\\): Zorvik plays [^\n]* - Game move B1 \n"
                              "Move 3 \\(black\\): Zorvik plays [^\n]* - Game move A9 \n"));
     EXPECT_THAT(read_file("out.sgf"), HasSubstr("CR[bi]"));
 
