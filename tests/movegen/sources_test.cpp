@@ -32,7 +32,9 @@ TEST(Fuseki, OutOfTheBookTakesTheCenterAndTheEmptyCorners) {
         float corner_value;
         int corners;
     } cases[] = {
-        {3, "", "B2", 3, 0},        {7, "", "D4", 9, 0},       {7, "B2 pass", "", 9, 0},
+        // Below 5x5 the centre square runs off the board, and only its points on the board must be empty.
+        {2, "", "B2", 2, 0},        {3, "", "B2", 3, 0},       {3, "A1 pass", "", 3, 0},
+        {4, "", "C3", 5, 0},        {7, "", "D4", 9, 0},       {7, "B2 pass", "", 9, 0},
         {9, "C3 G7", "", 5, 2},     {13, "D4 K10", "", 17, 2}, {19, "D4 Q16 R4 pass", "", 25, 1},
         {19, "H8 pass", "", 25, 3},
     };
