@@ -201,7 +201,11 @@ TEST_F(Terminal, LeavesTheDepthsToTheEnginesNextMove) {
 }
 
 TEST_F(Terminal, ForgetsAPassThatIsTakenBack) {
-    EXPECT_THAT(session("force pass;undo;force pass\n"), Not(HasSubstr("If you disagree")));
+    write_file("game.sgf", "(;SZ[9];B[ee])");
+    for (const std::string line : {"force pass;undo;force pass", "force pass;goto first;force pass",
+                                   "force pass;load game.sgf;force pass"}) {
+        EXPECT_THAT(session(line + "\n"), Not(HasSubstr("If you disagree"))) << line;
+    }
 }
 
 TEST_F(Terminal, RecordsTheSetUpOfAGameResignedBeforeItsFirstMove) {
