@@ -218,6 +218,26 @@ TEST_F(Batch, ReadsATacticalRaceAsTheGtpCommandDoes) {
     EXPECT_EQ(run_program("-r 1 --mode gtp", input).out, "= black\n\n" + replies) << answer;
 }
 
+TEST_F(Batch, CountsTheNodesOfEachRaceFromOne) {
+    // The race is bounded by its count, so the second race is read as fully as if it came first.
+    write_position("game.sgf", VITAL_POINT);
+    const auto counts = [](const std::string& answer) {
+        std::vector<std::string> nodes;
+        const std::regex count(R"(\n(\d+) nodes)");
+        for (auto found = std::sregex_iterator(answer.begin(), answer.end(), count);
+             found != std::sregex_iterator(); ++found) {
+            nodes.push_back((*found)[1]);
+        }
+        return nodes;
+    };
+    const std::vector<std::string> both = counts(run("game.sgf --decide-semeai A2/A3").err);
+    const std::vector<std::string> reversed = counts(run("game.sgf --decide-semeai A3/A2").err);
+    ASSERT_EQ(both.size(), 2);
+    ASSERT_EQ(reversed.size(), 2);
+    EXPECT_EQ(both[1], reversed[0]);
+    EXPECT_EQ(both[0], reversed[1]);
+}
+
 TEST_F(Batch, AnswersOrRefusesWithoutAReading) {
     write_position("game.sgf", VITAL_POINT);
     const std::pair<std::string, std::string> cases[] = {
