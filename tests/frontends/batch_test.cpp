@@ -145,12 +145,24 @@ TEST_F(Batch, BenchmarksTheSameGameForTheSameSeed) {
 
 TEST_F(Batch, OpensTheBenchmarkWithTwoToTenRandomMoves) {
     // Twice the draw can run into the sign of a 32-bit number, and a negative remainder shortens the opening.
-    const std::pair<int, int> cases[] = {{1, 2}, {2, 3}, {4, 6}, {7, 10}};
-    for (const auto& [seed, moves] : cases) {
-        run_program(format_text("-r %d -o out.sgf -b 0 --boardsize 9", seed));
-        EXPECT_THAT(main_line("out.sgf"), MatchesRegex(format_text("([BW]\\[[a-i]{2}] ){%d}", moves)))
-            << seed;
+    const auto moves = [](int count) { return format_text("([BW]\\[[a-i]{2}] ){%d}", count); };
+    const struct {
+        int seed, size;
+        std::string opening;
+    } cases[] = {
+        {1, 9, "B\\[cb] W\\[fd] "}, {2, 9, moves(3)},           {4, 9, moves(6)},
+        {7, 9, moves(10)},          {1, 7, "B\\[dc] W\\[fd] "}, {1, 6, ""},
+    };
+    for (const auto& [seed, size, opening] : cases) {
+        run_program(format_text("-r %d -o out.sgf -b 0 --boardsize %d", seed, size));
+        EXPECT_THAT(main_line("out.sgf"), MatchesRegex(opening)) << seed << " " << size;
     }
+}
+
+TEST_F(Batch, EndsTheBenchmarkWhenBothHavePassed) {
+    EXPECT_THAT(run("-b 10 --boardsize 3 --level 0").out, HasSubstr(" 3 moves played in "));
+    EXPECT_EQ(main_line("out.sgf"), "B[bb] W[] B[] ");
+    EXPECT_THAT(read_file("out.sgf"), HasSubstr("KM[5.5]"));
 }
 
 TEST_F(Batch, BenchmarksWhereNoOpeningCanBeDrawn) {
@@ -170,17 +182,25 @@ TEST_F(Batch, AnswersQuestionsAndWritesTheReading) {
     write_position("game.sgf", VITAL_POINT);
     const std::string count = " \\([0-9]+ variations\\)\n";
     const std::string examined = "finished examine_position\n";
+    const std::string uncertain = " \\([0-9]+ variations\\) result uncertain\n";
     const std::pair<std::string, std::string> cases[] = {
         {"string F7", "F7 can be attacked at [A-J][1-9]" + count + "F7 cannot be defended" + count},
         {"string A3", "A3 cannot be attacked" + count},
+        {"connection A2/D2",
+         "A2 and D2 are connected as it stands" + count + "A2 and D2 cannot be disconnected" + count},
         {"connection E1/G2", "E1 and G2 (can be connected at ..|are connected as it stands)" + count +
                                  "E1 and G2 cannot be disconnected" + count},
         {"dragon A2", examined + "A2 can be attacked at B1" + count + "A2 can be defended at B1" + count},
+        {"dragon A2 --owl-node-limit 1",
+         examined + "A2 cannot be attacked" + uncertain + "A2 can be defended at B1" + uncertain},
         {"semeai A2/A3", examined + "Analyzing semeai between A2 and A3, white moves first\n"
                                     "Semeai defense of A2: result WIN .*\n\n.* black moves first\n.*"},
         {"tactical-semeai F7/E5", examined + "After white at PASS, F7 is dead, E5 is alive .*"
                                              "After black at .*, F7 is dead, E5 is alive .*"},
         {"position", ".*\nanalyzing A2\nstatus=.*status of A2 revised to CRITICAL\n.*"},
+        {"position", "\nanalyzing F7\nstatus=dead, escape=0\nF7 can be attacked at F6" + count +
+                         "F7 cannot be defended" + count +
+                         "status of F7 revised to DEAD\n\nanalyzing A3\n.*status of A3 revised to ALIVE\n.*"},
         {"eye C1", "White eyespace at A1: 1122\n  vital points: B1 \\(attack\\) B1 \\(defense\\)\n"},
         {"combination --color white", "No Combination attack for white\n"},
     };
@@ -188,6 +208,21 @@ TEST_F(Batch, AnswersQuestionsAndWritesTheReading) {
         EXPECT_THAT(run("game.sgf --decide-" + question).err, MatchesRegex(answer));
         EXPECT_NE(main_line("out.sgf"), "unreadable") << question;
     }
+}
+
+TEST_F(Batch, NamesEveryDefenceAgainstACombination) {
+    write_position("game.sgf", R"(
+        . . X O . . . . .
+        . . X O . . . . .
+        . . X O O O O . .
+        . X X . . . O . .
+        . X O O . . O . .
+        . X X X . . O . .
+        . . X O O . O . .
+        . . X X X X O . .
+        . . . . . X O . .)");
+    EXPECT_EQ(run("game.sgf --decide-combination --color black").err,
+              "Combination attack for black at F3, defense at D6, E5, E4, F4, F3\n");
 }
 
 TEST_F(Batch, ReadsATacticalRaceAsTheGtpCommandDoes) {
