@@ -101,8 +101,10 @@ void replace_ko_capture_by_threats(valued_move capture, Color color) {
     find_top_moves();
 }
 
-/// Takes what the move loses off its value. Returns whether there was anything.
+/// Takes what the move loses off its value. Returns whether there was anything. Reading never plays a
+/// suicide, so one that the rules allow is taken as it is.
 bool subtract_blunder(Point pos, Color color) {
+    if (move_is_suicide(pos, color)) return false;
     const float loss = move_blunder_size(pos, color);
     if (loss <= 0) return false;
 
@@ -150,7 +152,9 @@ std::optional<valued_move> select_best_move(Color color, const PointMarks* allow
     return std::nullopt;
 }
 
-bool is_playable_or_ko(Point pos, Color color) { return board[pos] == EMPTY && !move_is_suicide(pos, color); }
+bool is_playable_or_ko(Point pos, Color color) {
+    return board[pos] == EMPTY && (is_legal(pos, color) || ko_retake_forbidden(pos, color));
+}
 
 bool reasons_are_current(Color color) {
     return move_reasons_color == color && reviewed_serial == position_serial;

@@ -28,10 +28,13 @@ struct benchmark_totals {
     std::int64_t owl_nodes = 0;
 };
 
+/// Between 2 and 10 moves: twice the draw runs over into the sign of a 32-bit number, and a negative
+/// remainder shortens the opening.
 int draw_opening_length() {
-    constexpr int SHORTEST = 6;
-    constexpr int LENGTHS = 5;
-    return SHORTEST + static_cast<int>(2 * std::int64_t{random_next31()} % LENGTHS);
+    constexpr int MIDDLE_LENGTH = 6;
+    constexpr int SPREAD = 5;
+    const auto doubled = static_cast<std::int32_t>(2 * static_cast<std::uint32_t>(random_next31()));
+    return MIDDLE_LENGTH + doubled % SPREAD;
 }
 
 /// The sum of two draws, so that the edge is rare. The last line is never drawn.

@@ -1,5 +1,6 @@
 #include "frontends/batch/decide.h"
 
+#include <array>
 #include <string>
 
 #include "engine/analysis/colored_board.h"
@@ -141,13 +142,23 @@ void report_semeai(Point first, Point second) {
     print_to_stderr("%d nodes%s\n", variation_count, race.certain ? "" : ", uncertain result");
 }
 
+/// How well a string lives, as its own side sees it.
+const char* fate(result_code survival) {
+    static constexpr std::array FATES = {
+        "dead", "alive with ko (bad)", "alive with loss", "alive with gain", "alive with ko (good)", "alive",
+    };
+    return FATES[survival];
+}
+
+/// The race tells how well the side that moves first lives and how well it kills; the sentence says how
+/// each string fares.
 void report_tactical_semeai(Point apos, Point bpos, Point first) {
     const semeai_result race = owl_analyze_semeai(first, first == apos ? bpos : apos, SEMEAI_TACTICAL);
-    const auto result_of = [&](Point pos) {
-        return result_as_status(pos == first ? race.resulta : race.resultb);
+    const auto fate_of = [&](Point pos) {
+        return fate(pos == first ? race.resulta : reverse_result(race.resultb));
     };
     print_to_stderr("After %C at %1m, %1m is %s, %1m is %s (%d nodes)\n", board[first], race.move, apos,
-                    result_of(apos), bpos, result_of(bpos), variation_count);
+                    fate_of(apos), bpos, fate_of(bpos), variation_count);
 }
 
 bool is_eye_of(Color color, Point pos) { return eyes_of(color)[pos].color == color; }

@@ -79,7 +79,8 @@ void compare_move(sgf_node& node, Point game_move, Color color, replay_totals& t
     annotate(node, moves);
 }
 
-/// A move that cannot be played is left out, with a warning, and neither compared nor played.
+/// A move on an occupied point is still compared with the engine's, and then left out with a warning. A
+/// value beyond the board names no move to compare.
 void replay_one_node(sgf_node& node, Color compared_color, replay_totals& totals) {
     std::optional<sgf_property> move;
     for (const sgf_property& property : node.properties) {
@@ -89,10 +90,10 @@ void replay_one_node(sgf_node& node, Color compared_color, replay_totals& totals
     if (!move) return;
 
     const Color color = from_sgf_color(sgf_move_color(*move));
-    const Point pos = from_sgf_point(sgf_value_point(*move, board_size));
-    const bool playable = pos == PASS_MOVE || board[pos] == EMPTY;
-    if (playable && (compared_color == GRAY || compared_color == color))
-        compare_move(node, pos, color, totals);
+    const sgf_point point = sgf_value_point(*move, board_size);
+    const bool names_a_move = point == SGF_PASS || sgf_is_on_board(point);
+    if (names_a_move && (compared_color == GRAY || compared_color == color))
+        compare_move(node, from_sgf_point(point), color, totals);
     engine_play_sgf_move(*move);
 }
 

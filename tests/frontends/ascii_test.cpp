@@ -88,6 +88,11 @@ TEST_F(Terminal, DrawsTheBoard) {
 white(6): )"));
     EXPECT_THAT(session("boardsize 13\n"),
                 HasSubstr("\n 10 . . . + . . + . . + . . . 10\n  9 . . . . . . . . . . . . .  9\n"));
+    // The row numbers on the right take two places on boards larger than 10x10.
+    EXPECT_THAT(session("boardsize 10\n"),
+                HasSubstr("\n 10 . . . . . . . . . . 10\n  9 . . . . . . . . . . 9\n"));
+    EXPECT_THAT(session("boardsize 11\n"),
+                HasSubstr("\n 10 . . . . . . . . . . . 10\n  9 . . + . . . . . + . .  9\n"));
 }
 
 TEST_F(Terminal, AnswersCommands) {
@@ -101,12 +106,14 @@ TEST_F(Terminal, AnswersCommands) {
         {"hurry 3", "\nSet hurry to 3\n"},
         {"play -1", "\nInvalid number of moves specified: -1\n"},
         {"handicap 10", "\nInvalid handicap: 10\n"},
+        {"handicap -1", "\nInvalid handicap: -1\n"},
         {"boardsize 8;handicap 9", "\nSet handicap to 4\n"},
         {"handicap 4;boardsize 5;info",
          "Handicap      0\nKomi:         0.0\nMove Number:  0\nTo Move:      black"},
         {"boardsize 20", "\nInvalid board size: 20\n"},
         {"force a1;komi 7", "Komi cannot be modified after game record is started!\n"},
         {"freehandicap 1", "\nInvalid command syntax!\n"},
+        {"freehandicap -1", "\nInvalid command syntax!\n"},
         {"freehandicap 3", "\nPlaced 3 stones of free handicap.\n"},
         // A stone on the last empty point would have no liberty.
         {"boardsize 2;freehandicap\na1\na2\nb1\nb2\ndone\npass", "\nIllegal move: b2\n"},
@@ -120,11 +127,19 @@ TEST_F(Terminal, AnswersCommands) {
          "\nSuccessfull attack of D4 at "},
         {"force e5;defend e5", "\nThere is no need to defend E5\n"},
         {"resign", "Zorvik wins by resignation.\nResult: W+Resign\n"},
+        {"resign", "Type \"save <filename>\" to save,\n     \"quit\" to quit\n"},
         // Only the engine's resignation can be declined; after any other end the game is over.
         {"force pass;force pass\ncontinue\ninfo", " or  \"game\" to play again\n" + FAREWELL},
         {"resign\nexit\nquit", "to play again\nYou may optionally save the game"},
     };
     for (const auto& [line, answer] : cases) EXPECT_THAT(session(line + "\n"), HasSubstr(answer)) << line;
+}
+
+TEST_F(Terminal, ShowsTheBoardAfterThePlayersMoveButNotAfterAPass) {
+    const std::string thinking = "Zorvik is thinking...\n";
+    EXPECT_THAT(session("e5\n"), ContainsRegex("Last move: Black E5\n(.*\n){10}\n" + thinking));
+    EXPECT_THAT(session("pass\n"), Not(HasSubstr(thinking)));
+    EXPECT_THAT(session("showboard;e5\n"), Not(HasSubstr(thinking)));
 }
 
 TEST_F(Terminal, PromptsAndKeepsTheRecordOnDiskWhileItWaits) {
@@ -203,7 +218,11 @@ TEST_F(Terminal, LeavesTheDepthsToTheEnginesNextMove) {
 }
 
 TEST_F(Terminal, ForgetsAPassThatIsTakenBack) {
-    EXPECT_THAT(session("force pass;undo;force pass\n"), Not(HasSubstr("If you disagree")));
+    write_file("game.sgf", "(;SZ[9];B[ee])");
+    for (const std::string line : {"force pass;undo;force pass", "force pass;goto first;force pass",
+                                   "force pass;load game.sgf;force pass"}) {
+        EXPECT_THAT(session(line + "\n"), Not(HasSubstr("If you disagree"))) << line;
+    }
 }
 
 TEST_F(Terminal, RecordsTheSetUpOfAGameResignedBeforeItsFirstMove) {

@@ -2,8 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <regex>
+#include <vector>
 
+#include "port/text.h"
 #include "tests/support/program.h"
 #include "tests/support/records.h"
 
@@ -118,6 +121,7 @@ TEST_F(Batch, ReplaysTheMovesOfOneColour) {
 
     EXPECT_THAT(run("game.sgf --replay both --quiet --never-resign").out,
                 MatchesRegex("Move 1 \\(white\\): Zorvik plays B1 [^\n]* - Game move J9 \n"
+                             "Move 3 \\(white\\): Zorvik plays [^\n]* - Game move B1 \n"
                              "Move 3 \\(black\\): Zorvik plays [^\n]* - Game move A9 \n"));
     EXPECT_THAT(read_file("out.sgf"), HasSubstr("CR[bi]"));
 
@@ -133,10 +137,32 @@ TEST_F(Batch, BenchmarksTheSameGameForTheSameSeed) {
                 AllOf(StartsWith("Result: "), HasSubstr(" 4 moves played in "), EndsWith(" owl nodes\n")));
     EXPECT_EQ(counts(run("-b 4 --boardsize 9 --level 0").out), counts(first));
     EXPECT_EQ(main_line("out.sgf"), game);
-    EXPECT_THAT(game, MatchesRegex("([BW]\\[[a-i]*] ){10,14}"));
+    EXPECT_THAT(game, MatchesRegex("([BW]\\[[a-i]*] ){6}"));
 
     EXPECT_THAT(run("-b 0 --boardsize 5").out, Not(HasSubstr("seconds/move")));
     EXPECT_EQ(main_line("out.sgf"), "");
+}
+
+TEST_F(Batch, OpensTheBenchmarkWithTwoToTenRandomMoves) {
+    // Twice the draw can run into the sign of a 32-bit number, and a negative remainder shortens the opening.
+    const auto moves = [](int count) { return format_text("([BW]\\[[a-i]{2}] ){%d}", count); };
+    const struct {
+        int seed, size;
+        std::string opening;
+    } cases[] = {
+        {1, 9, "B\\[cb] W\\[fd] "}, {2, 9, moves(3)},           {4, 9, moves(6)},
+        {7, 9, moves(10)},          {1, 7, "B\\[dc] W\\[fd] "}, {1, 6, ""},
+    };
+    for (const auto& [seed, size, opening] : cases) {
+        run_program(format_text("-r %d -o out.sgf -b 0 --boardsize %d", seed, size));
+        EXPECT_THAT(main_line("out.sgf"), MatchesRegex(opening)) << seed << " " << size;
+    }
+}
+
+TEST_F(Batch, EndsTheBenchmarkWhenBothHavePassed) {
+    EXPECT_THAT(run("-b 10 --boardsize 3 --level 0").out, HasSubstr(" 3 moves played in "));
+    EXPECT_EQ(main_line("out.sgf"), "B[bb] W[] B[] ");
+    EXPECT_THAT(read_file("out.sgf"), HasSubstr("KM[5.5]"));
 }
 
 TEST_F(Batch, BenchmarksWhereNoOpeningCanBeDrawn) {
@@ -156,17 +182,25 @@ TEST_F(Batch, AnswersQuestionsAndWritesTheReading) {
     write_position("game.sgf", VITAL_POINT);
     const std::string count = " \\([0-9]+ variations\\)\n";
     const std::string examined = "finished examine_position\n";
+    const std::string uncertain = " \\([0-9]+ variations\\) result uncertain\n";
     const std::pair<std::string, std::string> cases[] = {
         {"string F7", "F7 can be attacked at [A-J][1-9]" + count + "F7 cannot be defended" + count},
         {"string A3", "A3 cannot be attacked" + count},
+        {"connection A2/D2",
+         "A2 and D2 are connected as it stands" + count + "A2 and D2 cannot be disconnected" + count},
         {"connection E1/G2", "E1 and G2 (can be connected at ..|are connected as it stands)" + count +
                                  "E1 and G2 cannot be disconnected" + count},
         {"dragon A2", examined + "A2 can be attacked at B1" + count + "A2 can be defended at B1" + count},
+        {"dragon A2 --owl-node-limit 1",
+         examined + "A2 cannot be attacked" + uncertain + "A2 can be defended at B1" + uncertain},
         {"semeai A2/A3", examined + "Analyzing semeai between A2 and A3, white moves first\n"
                                     "Semeai defense of A2: result WIN .*\n\n.* black moves first\n.*"},
-        {"tactical-semeai F7/E5", examined + "After white at PASS, F7 is dead, E5 is dead .*"
-                                             "After black at .*, F7 is .*, E5 is .*"},
+        {"tactical-semeai F7/E5", examined + "After white at PASS, F7 is dead, E5 is alive .*"
+                                             "After black at .*, F7 is dead, E5 is alive .*"},
         {"position", ".*\nanalyzing A2\nstatus=.*status of A2 revised to CRITICAL\n.*"},
+        {"position", "\nanalyzing F7\nstatus=dead, escape=0\nF7 can be attacked at F6" + count +
+                         "F7 cannot be defended" + count +
+                         "status of F7 revised to DEAD\n\nanalyzing A3\n.*status of A3 revised to ALIVE\n.*"},
         {"eye C1", "White eyespace at A1: 1122\n  vital points: B1 \\(attack\\) B1 \\(defense\\)\n"},
         {"combination --color white", "No Combination attack for white\n"},
     };
@@ -176,7 +210,31 @@ TEST_F(Batch, AnswersQuestionsAndWritesTheReading) {
     }
 }
 
+TEST_F(Batch, NamesEveryDefenceAgainstACombination) {
+    write_position("game.sgf", R"(
+        . . X O . . . . .
+        . . X O . . . . .
+        . . X O O O O . .
+        . X X . . . O . .
+        . X O O . . O . .
+        . X X X . . O . .
+        . . X O O . O . .
+        . . X X X X O . .
+        . . . . . X O . .)");
+    EXPECT_EQ(run("game.sgf --decide-combination --color black").err,
+              "Combination attack for black at F3, defense at D6, E5, E4, F4, F3\n");
+}
+
 TEST_F(Batch, ReadsATacticalRaceAsTheGtpCommandDoes) {
+    // The command names each result by the status of the same number; the sentence says how each string
+    // fares, so a string that the mover fails to kill is alive.
+    const std::vector<std::string> statuses = {"dead",    "alive",     "critical",
+                                               "unknown", "unchecked", "can threaten attack"};
+    const std::vector<std::string> fates = {
+        "dead", "alive with ko (bad)", "alive with loss", "alive with gain", "alive with ko (good)", "alive"};
+    const auto survival = [&fates](const std::string& fate) {
+        return static_cast<std::size_t>(std::ranges::find(fates, fate) - fates.begin());
+    };
     write_position("game.sgf", VITAL_POINT);
     const std::string answer = run("game.sgf --decide-tactical-semeai F7/E5").err;
     const std::regex line(R"(After (white|black) at (\S+), F7 is (.*), E5 is (.*) \(\d+ nodes\)\n)");
@@ -185,12 +243,34 @@ TEST_F(Batch, ReadsATacticalRaceAsTheGtpCommandDoes) {
          found != std::sregex_iterator(); ++found) {
         const std::smatch& race = *found;
         const bool white_first = race[1] == "white";
-        replies += "= " + std::string(white_first ? race[3] : race[4]) + " " +
-                   std::string(white_first ? race[4] : race[3]) + " " + std::string(race[2]) + "\n\n";
+        const std::size_t mover = survival(white_first ? race[3] : race[4]);
+        const std::size_t other = survival(white_first ? race[4] : race[3]);
+        replies += "= " + statuses.at(mover) + " " + statuses.at(statuses.size() - 1 - other) + " " +
+                   std::string(race[2]) + "\n\n";
     }
     const std::string input =
         "loadsgf game.sgf\ntactical_analyze_semeai F7 E5\ntactical_analyze_semeai E5 F7\n";
     EXPECT_EQ(run_program("-r 1 --mode gtp", input).out, "= black\n\n" + replies) << answer;
+}
+
+TEST_F(Batch, CountsTheNodesOfEachRaceFromOne) {
+    // The race is bounded by its count, so the second race is read as fully as if it came first.
+    write_position("game.sgf", VITAL_POINT);
+    const auto counts = [](const std::string& answer) {
+        std::vector<std::string> nodes;
+        const std::regex count(R"(\n(\d+) nodes)");
+        for (auto found = std::sregex_iterator(answer.begin(), answer.end(), count);
+             found != std::sregex_iterator(); ++found) {
+            nodes.push_back((*found)[1]);
+        }
+        return nodes;
+    };
+    const std::vector<std::string> both = counts(run("game.sgf --decide-semeai A2/A3").err);
+    const std::vector<std::string> reversed = counts(run("game.sgf --decide-semeai A3/A2").err);
+    ASSERT_EQ(both.size(), 2);
+    ASSERT_EQ(reversed.size(), 2);
+    EXPECT_EQ(both[1], reversed[0]);
+    EXPECT_EQ(both[0], reversed[1]);
 }
 
 TEST_F(Batch, AnswersOrRefusesWithoutAReading) {

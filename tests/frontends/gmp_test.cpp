@@ -203,6 +203,16 @@ TEST_F(GmpSession, RetriesAndThenGivesUp) {
     EXPECT_STREQ(serve().message, "GMP Timeout");
 }
 
+/// Full GMP sends a command again at every tick after the first, sixty times.
+TEST_F(GmpSession, RetriesAtOnceInFullGmp) {
+    start({.chinese_rules = false}, false);
+    EXPECT_EQ(peer.hear(), "RESET");
+    std::string retries;
+    while (gmp_retry_tick(session.link)) retries += peer.hear() == "RESET" ? '!' : '.';
+    EXPECT_EQ(retries, "." + std::string(60, '!'));
+    EXPECT_STREQ(serve().message, "GMP Timeout");
+}
+
 // ---- The executable ----
 
 class GmpProgram : public testing::Test {
@@ -253,6 +263,27 @@ TEST_F(GmpProgram, TakesBackMovesAndKeepsTheRecordOfABrokenGame) {
               "Zorvik: play_gmp UNDO: can't undo 1 moves\nZorvik: Sorry, error from gmp client\n");
     EXPECT_THAT(main_line("game.sgf"), testing::StartsWith("B[ai] W["));
     EXPECT_THAT(read_file("game.sgf"), HasSubstr("got error from gmp client"));
+}
+
+/// Without a komi of its own the game gets the customary one. Full GMP offers that of an even game.
+TEST_F(GmpProgram, OffersTheKomiOfTheGame) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"--mode sgmp", "KM[5.5]"},
+        {"--mode sgmp --handicap 2", "KM[0.5]"},
+        {"--mode sgmp --komi 6.5", "KM[6.5]"},
+        {"--mode gmp --komi 6.5", "KM[5.5]"},
+    };
+    for (const auto& [arguments, komi] : cases) {
+        RunningProgram program(arguments + " --color white --boardsize 9 --level 0 -o game.sgf 2>err.txt");
+        Peer peer(program.channel());
+        const std::map<std::string, int> answers = {
+            {"QUERY BOARD SIZE", 9}, {"QUERY HANDICAP", 1}, {"QUERY COLOR", 2}, {"QUERY RULES", 1}};
+        for (std::string heard = exchange(peer, GMP_RESET); answers.contains(heard);)
+            heard = exchange(peer, GMP_RESPOND, answers.at(heard));
+        EXPECT_EQ(exchange(peer, GMP_MOVE, 41), "ACK") << arguments;
+        EXPECT_EQ(program.wait(), 0);
+        EXPECT_THAT(read_file("game.sgf"), HasSubstr(komi)) << arguments;
+    }
 }
 
 TEST_F(GmpProgram, PlaysWhiteWhenNeitherSideCanTell) {

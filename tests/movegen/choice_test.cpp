@@ -5,6 +5,8 @@
 #include <numeric>
 #include <random>
 
+#include "engine/board/move_stack.h"
+#include "engine/board/scoped_value.h"
 #include "engine/movegen/examine.h"
 #include "engine/movegen/review.h"
 #include "engine/movegen/valuation/reports.h"
@@ -78,6 +80,15 @@ TEST(Choice, TakesTheFirstOfTheBestLegalAndAllowedMoves) {
     allowed[at("E5")] = 1;
     EXPECT_EQ(choice(BLACK, &allowed), at("E5"));
     EXPECT_EQ(best_moves[0], at("G7"));
+}
+
+TEST(Choice, KeepsASuicideWhereTheRulesAllowIt) {
+    analyze_diagram(R"(O O .
+                       . O .)",
+                    9);
+    const ScopedValue suicide(allow_suicide, true);
+    give_values({{"A1", 9}, {"G7", 5}});
+    EXPECT_EQ(choice(BLACK), at("A1"));
 }
 
 TEST(Choice, ChargesABlunderOnce) {

@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
+#include "engine/board/move_stack.h"
 #include "engine/board/random.h"
 #include "engine/board/scoped_value.h"
 #include "engine/movegen/blunders.h"
+#include "engine/movegen/examine.h"
+#include "engine/movegen/sources/backfilling.h"
 #include "engine/movegen/sources/endgame.h"
 #include "engine/movegen/sources/fill_liberty.h"
 #include "engine/movegen/sources/fuseki.h"
@@ -32,7 +37,9 @@ TEST(Fuseki, OutOfTheBookTakesTheCenterAndTheEmptyCorners) {
         float corner_value;
         int corners;
     } cases[] = {
-        {3, "", "B2", 3, 0},        {7, "", "D4", 9, 0},       {7, "B2 pass", "", 9, 0},
+        // Below 5x5 the centre square runs off the board, and only its points on the board must be empty.
+        {2, "", "B2", 2, 0},        {3, "", "B2", 3, 0},       {3, "A1 pass", "", 3, 0},
+        {4, "", "C3", 5, 0},        {7, "", "D4", 9, 0},       {7, "B2 pass", "", 9, 0},
         {9, "C3 G7", "", 5, 2},     {13, "D4 K10", "", 17, 2}, {19, "D4 Q16 R4 pass", "", 25, 1},
         {19, "H8 pass", "", 25, 3},
     };
@@ -98,6 +105,43 @@ TEST(FillLiberty, FillsADameOrPreparesTo) {
                        . X O . .)");
     EXPECT_EQ(fill_liberty(BLACK), NO_MOVE);
     EXPECT_EQ(fill_liberty(WHITE), NO_MOVE);
+}
+
+/// Black cannot yet fill the dame at a, where the stone would be captured: b must come first.
+constexpr const char* DAME_BEHIND_A_LIBERTY = R"(. . . X O . . . .
+                                                 . . . X O . . . .
+                                                 . . . X O . . . .
+                                                 . . . X O . . . .
+                                                 . . . X O . . . .
+                                                 . . . X O . . . .
+                                                 . . . X O O . . .
+                                                 . . . X O O O . .
+                                                 . c . b X a O . .)";
+
+TEST(FillLiberty, BackfillsOnlyWhereTheStoneWouldBeCaptured) {
+    analyze_diagram(DAME_BEHIND_A_LIBERTY);
+    PointMarks forbidden{};
+    EXPECT_EQ(find_backfilling_move(marked('a'), BLACK, forbidden), marked('b'));
+    forbidden[marked('b')] = 1;
+    EXPECT_EQ(find_backfilling_move(marked('a'), BLACK, forbidden), NO_MOVE);
+    // A stone that cannot be captured needs nothing first.
+    EXPECT_EQ(find_backfilling_move(marked('c'), BLACK, {}), NO_MOVE);
+    EXPECT_EQ(find_backfilling_move(marked('b'), BLACK, {}), NO_MOVE);
+}
+
+/// A defence of the fill, or a back-capture, is the move to play, though it was found in another position.
+TEST(FillLiberty, ProposesOnlyMovesThatCanBePlayedNow) {
+    std::mt19937 generator(1);
+    for (int game = 0; game < 200; ++game) {
+        const int size = 5 + game % 5;
+        play_random_game(size, size * size, generator);
+        engine_reset();
+        examine_position(STAGE_FULL);
+        for (Color color : {BLACK, WHITE}) {
+            const Point move = fill_liberty(color);
+            EXPECT_TRUE(move == NO_MOVE || is_legal(move, color)) << game << " " << vertices_of({move});
+        }
+    }
 }
 
 /// Once White has the dame at a, Black must connect at b; and Black must not fill a himself.

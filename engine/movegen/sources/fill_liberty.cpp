@@ -154,26 +154,23 @@ Point fill_after_back_capture(Point pos, Color color) {
         if (board[str] == OTHER_COLOR(color) && worm[str].attack_codes[0] != FAILS) prey.push_back(str);
     }
     // Every answer is the move to play, the plain back-capture too, so none may be illegal.
-    const auto found = [color](Point move) {
-        if (!is_playable(move, color)) return false;
-        debug_print(DEBUG_FILLLIB, "Filllib: Found at %1m.\n", move);
-        return true;
-    };
-
     debug_print(DEBUG_FILLLIB, "Filllib: Illegal, looking for back-capture.\n");
     for (Point str : prey) {
-        if (worm[str].attack_codes[0] == WIN && found(worm[str].attack_points[0]))
-            return worm[str].attack_points[0];
+        const Point capture = worm[str].attack_points[0];
+        if (worm[str].attack_codes[0] == WIN && is_playable(capture, color)) {
+            debug_print(DEBUG_FILLLIB, "Filllib: Found at %1m.\n", capture);
+            return capture;
+        }
     }
     debug_print(DEBUG_FILLLIB, "Filllib: Nothing found, looking for ko back-capture.\n");
     for (Point str : prey) {
-        if (found(worm[str].attack_points[0])) return worm[str].attack_points[0];
+        if (is_playable(worm[str].attack_points[0], color)) return worm[str].attack_points[0];
     }
     debug_print(DEBUG_FILLLIB, "Filllib: Nothing found, looking for threat to back-capture.\n");
     for (Point str : prey) {
         if (countlib(str) < 2) continue;
         for (Point liberty : findlib(str, 2)) {
-            if (found(liberty)) return liberty;
+            if (is_playable(liberty, color)) return liberty;
         }
     }
     return NO_MOVE;
