@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
+#include <tuple>
 #include <vector>
 
 #include "engine/analysis/influence/computation.h"
@@ -133,6 +135,57 @@ TEST(Influence, CountsAFinishedGame) {
     // A break-in may enter by a notch in the border that already counts for the intruder.
     clear_territory_around(move_influence, at("G7"), BLACK);
     EXPECT_EQ(move_influence.territory_value[at("G7")], 0.0F);
+}
+
+/// Influence passes a safe stone with difficulty: a quarter of it beside the stone, 0.65 of it diagonally,
+/// and once for each stone that it passes. Where a pattern sees only a partial barrier, 0.7 of what is left.
+TEST(Influence, IsDampedCloseToSafeStones) {
+    const struct {
+        const char* idea;
+        const char* stones;
+        const char* point;
+        float white_to_move, black_to_move;
+    } cases[] = {
+        {"beside a stone", "K10", "K11", 0.25F, 0.25F},
+        {"diagonally", "K10", "L11", 0.65F, 0.65F},
+        {"two points off", "K10", "K12", 1.0F, 1.0F},
+        {"diagonally from two stones", "K10 K12", "L11", 0.65F * 0.65F, 0.65F * 0.65F},
+        {"in a two-point diagonal jump", "K10 M12", "L11", 0.65F * 0.65F * 0.7F, 0.0F},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.idea);
+        new_board(19);
+        place_stones(BLACK, c.stones);
+        analyze();
+        EXPECT_FLOAT_EQ(initial_white_influence.white.permeability[at(c.point)], c.white_to_move);
+        EXPECT_FLOAT_EQ(initial_black_influence.white.permeability[at(c.point)], c.black_to_move);
+        EXPECT_FLOAT_EQ(initial_white_influence.black.permeability[at(c.point)], 1.0F);
+    }
+}
+
+/// A stone that could intrude in several places cannot do so everywhere at once: its intrusions together get
+/// 0.6 of its strength, and a point that it reaches twice counts once, at the lower strength.
+TEST(Influence, LetsTheIntrusionsOfAStoneShareSixTenthsOfItsStrength) {
+    new_board(9);
+    const auto q = std::make_unique<influence_data>();
+    q->is_territorial_influence = true;
+    q->color_to_move = BLACK;
+    const Point busy = at("E5");
+    const Point modest = at("C3");
+    q->black.strength[busy] = DEFAULT_STRENGTH;
+    q->black.strength[modest] = DEFAULT_STRENGTH;
+    const float attenuation = 2.4F;
+    for (const auto& [source, vertex, strength] :
+         {std::tuple(busy, "E6", 50.0F), std::tuple(busy, "E4", 50.0F), std::tuple(busy, "E4", 40.0F),
+          std::tuple(modest, "C4", 30.0F)})
+        q->intrusions.push_back({source, at(vertex), strength, attenuation});
+
+    apply_influence_patterns(*q);
+    const float correction = 0.6F * DEFAULT_STRENGTH / (50.0F + 40.0F);
+    EXPECT_FLOAT_EQ(q->black.strength[at("E6")], correction * 50.0F);
+    EXPECT_FLOAT_EQ(q->black.strength[at("E4")], correction * 40.0F);
+    EXPECT_FLOAT_EQ(q->black.strength[at("C4")], 30.0F);
+    EXPECT_FLOAT_EQ(q->black.attenuation[at("C4")], attenuation);
 }
 
 TEST(Influence, RemembersAMoveOnlyForItsBaseAndKey) {
