@@ -290,6 +290,27 @@ TEST(Owl, CountsTheEyesOfALunchByItsSize) {
     }
 }
 
+/// A string of seven stones is worth capturing in any case; one with more than ten liberties is not read at
+/// all. Between them, the capture counts if the stones that fill the liberties live.
+TEST(Owl, TellsASubstantialStringByItsSizeAndLiberties) {
+    const struct {
+        const char* idea;
+        const char* stones;
+        bool substantial;
+    } cases[] = {
+        {"seven in a row", "D7 E7 F7 G7 H7 J7 K7", true},
+        {"six in a row, with fourteen liberties", "D7 E7 F7 G7 H7 J7", false},
+        {"six in a block, with ten liberties", "E6 F6 G6 E7 F7 G7", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.idea);
+        new_board(13);
+        place_stones(WHITE, c.stones);
+        examine_afresh();
+        EXPECT_EQ(owl_substantial(points_at(c.stones)[0]), c.substantial);
+    }
+}
+
 TEST(Owl, KillsAnUnconditionallyDeadStoneOutright) {
     const Point target = examined_dragon(R"(
         O O O O O O .
