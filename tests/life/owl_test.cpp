@@ -280,6 +280,12 @@ TEST(Owl, CountsTheEyesOfALunchByItsSize) {
          "D3", false, 0, 0, 0},
         {"two of which one is false, in the corner", FALSE_ON_THE_EDGE, "B1", true, 0, 1, 1},
         {"two of which one is false", FALSE_ON_THE_EDGE, "B1", false, 0, 0, 0},
+        {"one that is false, in the corner", R"(
+            . . . .
+            . . O O
+            . . O O
+            . O . .)",
+         "B1", true, 0, 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.idea);
