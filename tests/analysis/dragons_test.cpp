@@ -130,6 +130,40 @@ TEST(Dragons, WeaknessFollowsTheTwoBestAssets) {
     EXPECT_FLOAT_EQ(crude_dragon_weakness(ALIVE, settled_eyes(2), false, 0, 0), 0.26F);
     EXPECT_FLOAT_EQ(crude_dragon_weakness(ALIVE, settled_eyes(1), true, 0, 5), 0.53F);
     EXPECT_FLOAT_EQ(crude_dragon_weakness(CRITICAL, settled_eyes(3), true, 15, 25), 1);
+    EXPECT_FLOAT_EQ(crude_dragon_weakness(ALIVE, settled_eyes(1), false, 0, 0), 0.7F * 0.8F + 0.3F);
+    EXPECT_FLOAT_EQ(crude_dragon_weakness(ALIVE, {}, false, 7.5F, 12.5F), 0.7F * 0.2F + 0.3F * 0.225F);
+}
+
+/// Before any reading a dragon is judged by its eyes, counted as the least and the most that it can get, by
+/// its room to run and by its moyo.
+TEST(Dragons, AreFirstJudgedByTheirEyesTheirWayOutAndTheirMoyo) {
+    const struct {
+        const char* idea;
+        int min_eyes, max_eyes;
+        int escape_route, moyo_size;
+        float moyo_value;
+        status_code status;
+    } cases[] = {
+        {"two eyes", 2, 2, 0, 0, 0.0F, ALIVE},
+        {"one eye or two, shut in", 1, 2, 4, 0, 0.0F, CRITICAL},
+        {"one eye or two, with a way out", 1, 2, 5, 0, 0.0F, UNKNOWN},
+        {"one eye or two, with a way out and a moyo", 1, 2, 5, 0, 10.0F, ALIVE},
+        {"one eye or two, with a way out and not quite a moyo", 1, 2, 5, 0, 9.99F, UNKNOWN},
+        {"one eye, shut in a small moyo", 1, 1, 0, 4, 0.0F, DEAD},
+        {"one eye, shut in a moyo of five", 1, 1, 0, 5, 0.0F, UNKNOWN},
+        {"one eye and a little room to run", 1, 1, 1, 0, 0.0F, UNKNOWN},
+    };
+    analyse(". . . . .\n. . . . .\n. . X . .\n. . . . .\n. . . . .", STAGE_DRAGONS_NO_OWL);
+    const Point stone = at("C3");
+    dragon_details& details = dragon2_of(stone);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.idea);
+        details.genus = make_eye_value(c.min_eyes, c.min_eyes, c.max_eyes, c.max_eyes);
+        details.escape_route = c.escape_route;
+        details.moyo_size = c.moyo_size;
+        details.moyo_territorial_value = c.moyo_value;
+        EXPECT_EQ(compute_crude_status(stone), c.status);
+    }
 }
 
 /// Holds the records against the board, and returns those of their fields that are built up by adding.

@@ -167,18 +167,20 @@ TEST(HalfEyes, TheDiagonalsDecide) {
         const char* diagram;
         half_eye_type type;
         const char* value;
+        float diagonals;  // Each counts 2 if the opponent holds it, 1 if it is open, and 1 if off the board.
     };
     const eye eyes[] = {
-        {".X.O... \n .XXOO.. \n ..OaO.. \n ..OOO.. \n .......", NO_HALF_EYE, "1111"},
-        {".X.O.X. \n .XXObX. \n ..OaO.. \n ..OOO.. \n .......", HALF_EYE, "0011"},
-        {".X.O.X. \n .XXOXX. \n ..OaO.. \n ..OOO.. \n .......", FALSE_EYE, "0000"},
-        {".OOO... \n .OObXX. \n .OaOO..", HALF_EYE, "0011"},
-        {".OOO... \n .OOXXX. \n .OaOO..", FALSE_EYE, "0000"},
+        {".X.O... \n .XXOO.. \n ..OaO.. \n ..OOO.. \n .......", NO_HALF_EYE, "1111", 2.0F},
+        {".X.O.X. \n .XXObX. \n ..OaO.. \n ..OOO.. \n .......", HALF_EYE, "0011", 3.0F},
+        {".X.O.X. \n .XXOXX. \n ..OaO.. \n ..OOO.. \n .......", FALSE_EYE, "0000", 4.0F},
+        {".OOO... \n .OObXX. \n .OaOO..", HALF_EYE, "0011", 3.0F},
+        {".OOO... \n .OOXXX. \n .OaOO..", FALSE_EYE, "0000", 4.0F},
     };
-    for (const auto& [diagram, type, value] : eyes) {
+    for (const auto& [diagram, type, value, diagonals] : eyes) {
         SCOPED_TRACE(diagram);
         const eye_verdict verdict = eye_space_value(white_eye_space_in(diagram), white_eye, half_eye);
         EXPECT_EQ(half_eye[marked('a')].type, type);
+        EXPECT_FLOAT_EQ(half_eye[marked('a')].value, diagonals);
         EXPECT_EQ(false_eye_by_diagonals(marked('a'), WHITE), type == FALSE_EYE);
         EXPECT_EQ(eye_value_to_string(verdict.value), value);
         EXPECT_EQ(verdict.attack_point, type == HALF_EYE ? marked('b') : NO_MOVE);

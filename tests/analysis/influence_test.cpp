@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
+#include <tuple>
 #include <vector>
 
 #include "engine/analysis/influence/computation.h"
@@ -10,6 +12,7 @@
 #include "engine/board/scoped_value.h"
 #include "engine/board/symmetry.h"
 #include "engine/movegen/examine.h"
+#include "engine/records/playout.h"
 #include "tests/support/diagram.h"
 
 namespace zorvik {
@@ -133,6 +136,122 @@ TEST(Influence, CountsAFinishedGame) {
     // A break-in may enter by a notch in the border that already counts for the intruder.
     clear_territory_around(move_influence, at("G7"), BLACK);
     EXPECT_EQ(move_influence.territory_value[at("G7")], 0.0F);
+}
+
+/// Influence passes a safe stone with difficulty: a quarter of it beside the stone, 0.65 of it diagonally,
+/// and once for each stone that it passes. Where a pattern sees only a partial barrier, 0.7 of what is left.
+TEST(Influence, IsDampedCloseToSafeStones) {
+    const struct {
+        const char* idea;
+        const char* stones;
+        const char* point;
+        float white_to_move, black_to_move;
+    } cases[] = {
+        {"beside a stone", "K10", "K11", 0.25F, 0.25F},
+        {"diagonally", "K10", "L11", 0.65F, 0.65F},
+        {"two points off", "K10", "K12", 1.0F, 1.0F},
+        {"diagonally from two stones", "K10 K12", "L11", 0.65F * 0.65F, 0.65F * 0.65F},
+        {"in a two-point diagonal jump", "K10 M12", "L11", 0.65F * 0.65F * 0.7F, 0.0F},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.idea);
+        new_board(19);
+        place_stones(BLACK, c.stones);
+        analyze();
+        EXPECT_FLOAT_EQ(initial_white_influence.white.permeability[at(c.point)], c.white_to_move);
+        EXPECT_FLOAT_EQ(initial_black_influence.white.permeability[at(c.point)], c.black_to_move);
+        EXPECT_FLOAT_EQ(initial_white_influence.black.permeability[at(c.point)], 1.0F);
+    }
+}
+
+/// A stone that could intrude in several places cannot do so everywhere at once: its intrusions together get
+/// 0.6 of its strength, and a point that it reaches twice counts once, at the lower strength.
+TEST(Influence, LetsTheIntrusionsOfAStoneShareSixTenthsOfItsStrength) {
+    new_board(9);
+    const auto q = std::make_unique<influence_data>();
+    q->is_territorial_influence = true;
+    q->color_to_move = BLACK;
+    const Point busy = at("E5");
+    const Point modest = at("C3");
+    q->black.strength[busy] = DEFAULT_STRENGTH;
+    q->black.strength[modest] = DEFAULT_STRENGTH;
+    const float attenuation = 2.4F;
+    for (const auto& [source, vertex, strength] :
+         {std::tuple(busy, "E6", 50.0F), std::tuple(busy, "E4", 50.0F), std::tuple(busy, "E4", 40.0F),
+          std::tuple(modest, "C4", 30.0F)})
+        q->intrusions.push_back({source, at(vertex), strength, attenuation});
+
+    apply_influence_patterns(*q);
+    const float correction = 0.6F * DEFAULT_STRENGTH / (50.0F + 40.0F);
+    EXPECT_FLOAT_EQ(q->black.strength[at("E6")], correction * 50.0F);
+    EXPECT_FLOAT_EQ(q->black.strength[at("E4")], correction * 40.0F);
+    EXPECT_FLOAT_EQ(q->black.strength[at("C4")], 30.0F);
+    EXPECT_FLOAT_EQ(q->black.attenuation[at("C4")], attenuation);
+}
+
+/// Full territory needs an influence of 6 in the corner, 15 on the first line, 36 on the 4-4 point and 51.25
+/// on tengen. A share of that secures a share of the point, by the curve 0, 0.25, 0.45, 0.65, 0.85, 1; where
+/// both colours arrive, that is multiplied by the cube of the balance between them.
+TEST(Influence, ValuesTerritoryByTheInfluenceThatItNeeds) {
+    const struct {
+        const char* vertex;
+        float white, black;
+        bool scoring;
+        float value;
+    } cases[] = {
+        {"A1", 6.0F, 0.0F, false, 1.0F},      {"A1", 3.0F, 0.0F, false, 0.55F},
+        {"A1", 0.0F, 6.0F, false, -1.0F},     {"A1", 6.0F, 2.0F, false, 0.125F},
+        {"A1", 0.6F, 0.0F, false, 0.125F},    {"A1", 0.6F, 0.0F, true, 1.0F},
+        {"K1", 7.5F, 0.0F, false, 0.55F},     {"D4", 36.0F, 0.0F, false, 1.0F},
+        {"D4", 9.0F, 0.0F, false, 0.3F},      {"K10", 51.25F, 0.0F, false, 1.0F},
+        {"K10", 25.625F, 0.0F, false, 0.55F},
+    };
+    new_board(19);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.vertex << ", white " << c.white << ", black " << c.black);
+        const ScopedValue scoring(scoring_active, c.scoring);
+        const ScopedValue plain(current_style, influence_style{});
+        const auto q = std::make_unique<influence_data>();
+        q->white.influence[at(c.vertex)] = c.white;
+        q->black.influence[at(c.vertex)] = c.black;
+        compute_territory_values(*q);
+        EXPECT_NEAR(q->territory_value[at(c.vertex)], c.value, 1e-5);
+    }
+}
+
+/// A point is a colour's territory where only his influence arrives and it is worth more than 0.95 of a
+/// point to him; his moyo where he has more than 5 and seven times the other's, which is under 10; his area
+/// where he has more than 1 and three times the other's, which is under 40.
+TEST(Influence, NamesTheOwnerOfAPointByTheInfluenceOfBoth) {
+    const struct {
+        const char* idea;
+        float white, black, value;
+        Color territory, moyo, area;
+    } cases[] = {
+        {"White's alone", 10.0F, 0.0F, 0.96F, WHITE, WHITE, WHITE},
+        {"Black's alone", 0.0F, 10.0F, -0.96F, BLACK, BLACK, BLACK},
+        {"not quite secure", 10.0F, 0.0F, 0.94F, EMPTY, WHITE, WHITE},
+        {"reached by Black", 10.0F, 0.1F, 0.99F, EMPTY, WHITE, WHITE},
+        {"too little for a moyo", 5.0F, 0.0F, 0.0F, EMPTY, EMPTY, WHITE},
+        {"under seven times Black's", 69.0F, 9.9F, 0.0F, EMPTY, EMPTY, WHITE},
+        {"Black's too strong for a moyo", 71.0F, 10.0F, 0.0F, EMPTY, EMPTY, WHITE},
+        {"under three times Black's", 29.0F, 9.9F, 0.0F, EMPTY, EMPTY, EMPTY},
+        {"too little for an area", 1.0F, 0.0F, 0.0F, EMPTY, EMPTY, EMPTY},
+        {"Black's too strong for an area", 200.0F, 40.0F, 0.0F, EMPTY, EMPTY, EMPTY},
+    };
+    new_board(9);
+    const Point pos = at("E5");
+    const ScopedValue plain(current_style, influence_style{});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.idea);
+        const auto q = std::make_unique<influence_data>();
+        q->white.influence[pos] = c.white;
+        q->black.influence[pos] = c.black;
+        q->territory_value[pos] = c.value;
+        EXPECT_EQ(territory_owner(*q, pos), c.territory);
+        EXPECT_EQ(moyo_owner(*q, pos), c.moyo);
+        EXPECT_EQ(area_owner(*q, pos), c.area);
+    }
 }
 
 TEST(Influence, RemembersAMoveOnlyForItsBaseAndKey) {

@@ -84,6 +84,42 @@ TEST(BreakIn, SpoilsTheTerritoryBehindAHoleOnly) {
     EXPECT_EQ(vertices_of(lost_territory(*influence, WHITE)), "");
 }
 
+/// A region is read only if it has ten points or more besides the owner's stones.
+TEST(BreakIn, LeavesARegionOfFewerThanTenPointsAlone) {
+    const struct {
+        const char* idea;
+        const char* diagram;
+        bool broken;
+    } cases[] = {
+        {"ten points", R"(. . X O .
+                          . . X O .
+                          . . - O .
+                          . . X O .
+                          . . X O .)",
+         true},
+        {"nine points and a stone", R"(X . X O .
+                                       . . X O .
+                                       . . - O .
+                                       . . X O .
+                                       . . X O .)",
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.idea);
+        std::string sealed = c.diagram;
+        std::ranges::replace(sealed, '-', 'X');
+        std::unique_ptr<influence_data> influence;
+        {
+            const ScopedValue no_invasions(scoring_active, true);
+            analyze_diagram(sealed);
+            influence = std::make_unique<influence_data>(initial_influence(WHITE));
+        }
+        analyze_diagram(c.diagram);
+        const PointList lost = lost_territory(*influence, WHITE);
+        EXPECT_EQ(lost.contains(at("B3")), c.broken) << vertices_of(lost);
+    }
+}
+
 /// The smaller goals that the intruder aims at, as traced: the same whichever colour owns the wall.
 std::string traced_smaller_goals(std::string position, bool colours_swapped) {
     const auto influence = influence_of_sealed_wall(colours_swapped);

@@ -6,6 +6,7 @@
 #include "engine/board/output.h"
 #include "engine/board/scoped_value.h"
 #include "engine/board/symmetry.h"
+#include "engine/life/combinations/moves.h"
 #include "engine/movegen/examine.h"
 #include "engine/reading/depths.h"
 #include "engine/reading/tactics.h"
@@ -73,8 +74,38 @@ TEST(Combinations, GiveBothSidesAReasonUnlessTheSearchIsTooShallow) {
     combination_attack_search(WHITE);
     EXPECT_TRUE(move_reason_known(marked('a'), REASON_COMBINATION_DEFEND, ANY_TARGET));
 
+    {
+        const ScopedValue just_deep_enough(aa_depth, 2);
+        Point move = NO_MOVE;
+        EXPECT_GT(atari_atari(BLACK, &move), 0);
+        EXPECT_EQ(move, marked('a'));
+    }
     const ScopedValue shallow(aa_depth, 1);
     EXPECT_EQ(atari_atari(BLACK), 0);
+}
+
+/// After a threat and its answer the next threat is looked for near the threat: among the opponent stones
+/// up to five steps off, the move itself being one, each empty point one more, and a string one more for each
+/// liberty that it has beyond three.
+TEST(Combinations, LookForTheNextThreatWithinFiveStepsOfTheLast) {
+    const struct {
+        const char* idea;
+        const char* white;
+        bool in_goal;
+    } cases[] = {
+        {"a lone stone four points off", "K14", true},
+        {"a lone stone five points off", "K15", false},
+        {"two stones with six liberties two points off", "K12 K13", true},
+        {"two stones with six liberties three points off", "K13 K14", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.idea);
+        new_board(19);
+        place_stones(BLACK, "K10");
+        place_stones(WHITE, c.white);
+        const PointMarks goal = aa_goal_near_move(nullptr, at("K10"), BLACK);
+        for (Point stone : points_at(c.white)) EXPECT_EQ(goal[stone] != 0, c.in_goal) << vertices_of({stone});
+    }
 }
 
 TEST(Combinations, TellTheirThreatsWhenCombinationsAreDebugged) {

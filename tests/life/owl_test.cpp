@@ -9,8 +9,10 @@
 #include "engine/board/scoped_value.h"
 #include "engine/board/strings.h"
 #include "engine/board/vertex.h"
+#include "engine/life/owl/eye_scores.h"
 #include "engine/life/owl/goal.h"
 #include "engine/life/owl/life_estimate.h"
+#include "engine/life/owl/lunch_eyes.h"
 #include "engine/life/owl/owl_data.h"
 #include "engine/life/owl/pattern_moves.h"
 #include "engine/life/owl/predicates.h"
@@ -189,6 +191,130 @@ TEST(Owl, TellsACaptureThatGivesLifeFromADeadShape) {
         X X X X X X O .
         O O O O . X O .)");
     EXPECT_TRUE(owl_substantial(at("A1")));
+}
+
+/// The moves that settle an eye space are worth 50 where they decide between one eye and two, 60 where the
+/// second eye is also in doubt, and 30 where they only take away a doubtful margin. To capture or to save a
+/// lunch is worth its stones and 60, 70 or 75 as the capture gives one eye, one or two, or two.
+TEST(Owl, ScoresTheMovesThatDecideTheEyes) {
+    const struct {
+        const char* idea;
+        const char* diagram;
+        const char* move;
+        int value;
+        const char* attack_name;
+        const char* defense_name;
+    } cases[] = {
+        {"straight three", STRAIGHT_THREE, "B1", 50, "vital move", "vital move"},
+        {"five with a margin", R"(
+            O O O O O O O .
+            X X X X X O O .
+            . . . . . . O .)",
+         "E1", 60, "vital move", "vital move"},
+        {"a margin beside two eyes", R"(
+            O O O O O O O O .
+            X X X X X X O O .
+            . . X . . . . O .)",
+         "F1", 30, "marginal eye space", "marginal eye space"},
+        {"a stone that gives one eye", R"(
+            O O O O O O .
+            X X X X X O .
+            . . . O . O .)",
+         "E1", 1 + 60, "save lunch", "eat lunch"},
+        {"three stones that give one eye or two", R"(
+            O O O O O O O O .
+            X X X X X X X O .
+            . X X O O O . O .)",
+         "G1", 3 + 70, "save lunch", "eat lunch"},
+        {"five stones that give two eyes", R"(
+            O O O O O O O O O .
+            X X X X X X X X O .
+            O O O O O . X X O .)",
+         "F1", 5 + 75, "save lunch", "eat lunch"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.idea);
+        for (const auto& [side, name] :
+             {std::pair(OWL_ATTACKER, c.attack_name), std::pair(OWL_DEFENDER, c.defense_name)}) {
+            owl_data& owl = owl_setup_goal(examined_dragon(c.diagram));
+            const eye_count count = owl_eye_and_lunch_scores(owl, side);
+            ASSERT_FALSE(count.vital_moves.empty());
+            const owl_move& best = count.vital_moves[0];
+            EXPECT_EQ(vertices_of({best.pos}), c.move);
+            EXPECT_EQ(best.value, c.value);
+            EXPECT_STREQ(best.name, name);
+        }
+    }
+}
+
+/// What capturing a string is worth in eyes, by its size alone and, for one or two stones, by whether its
+/// points would be false eyes for the captor.
+TEST(Owl, CountsTheEyesOfALunchByItsSize) {
+    // C1 would be a false eye for Black, and B1 is on the 1-2 point.
+    constexpr const char* FALSE_ON_THE_EDGE = R"(
+        . . . . .
+        . . . O O
+        . . . O O
+        . O O . .)";
+    const struct {
+        const char* idea;
+        const char* diagram;
+        const char* lunch;
+        bool corner_rule;
+        int min, probable, max;
+    } cases[] = {
+        {"seven stones", ". . . . . . . . .\n. O O O O O O O .\n. . . . . . . . .", "B2", false, 2, 2, 2},
+        {"six", ". . . . . . . .\n. O O O O O O .\n. . . . . . . .", "B2", false, 1, 2, 2},
+        {"five", ". . . . . . .\n. O O O O O .\n. . . . . . .", "B2", false, 1, 2, 2},
+        {"four", ". . . . . .\n. O O O O .\n. . . . . .", "B2", false, 0, 1, 2},
+        {"three", ". . . . .\n. O O O .\n. . . . .", "B2", false, 0, 1, 2},
+        {"two", ". . . .\n. O O .\n. . . .", "B2", false, 0, 1, 1},
+        {"one", ". . .\n. O .\n. . .", "B2", false, 0, 1, 1},
+        {"one between two strong stones", R"(
+            . . . . . .
+            . O O . . .
+            . O O . . .
+            . . . O . .
+            . . . . O O
+            . . . . O O)",
+         "D3", false, 0, 0, 0},
+        {"two of which one is false, in the corner", FALSE_ON_THE_EDGE, "B1", true, 0, 1, 1},
+        {"two of which one is false", FALSE_ON_THE_EDGE, "B1", false, 0, 0, 0},
+        {"one that is false, in the corner", R"(
+            . . . .
+            . . O O
+            . . O O
+            . O . .)",
+         "B1", true, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.idea);
+        set_up_board(c.diagram, 9);
+        examine_afresh();
+        const lunch_eyes eyes = lunch_eyes_by_size(at(c.lunch), c.corner_rule);
+        EXPECT_EQ(std::tuple(eyes.min, eyes.probable, eyes.max), std::tuple(c.min, c.probable, c.max));
+    }
+}
+
+/// A string of seven stones is worth capturing in any case; one with more than ten liberties is not read at
+/// all. Between them, the capture counts if the stones that fill the liberties live.
+TEST(Owl, TellsASubstantialStringByItsSizeAndLiberties) {
+    const struct {
+        const char* idea;
+        const char* stones;
+        bool substantial;
+    } cases[] = {
+        {"seven in a row", "D7 E7 F7 G7 H7 J7 K7", true},
+        {"six in a row, with fourteen liberties", "D7 E7 F7 G7 H7 J7", false},
+        {"six in a block, with ten liberties", "E6 F6 G6 E7 F7 G7", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.idea);
+        new_board(13);
+        place_stones(WHITE, c.stones);
+        examine_afresh();
+        EXPECT_EQ(owl_substantial(points_at(c.stones)[0]), c.substantial);
+    }
 }
 
 TEST(Owl, KillsAnUnconditionallyDeadStoneOutright) {

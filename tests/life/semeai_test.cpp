@@ -191,6 +191,63 @@ TEST(Semeai, ALibertyThatCapturesAWormOutrightEarnsNoBonusForIt) {
     EXPECT_EQ(listed->value, 95);
 }
 
+/// A liberty is worth what its kind is worth, and three more for every quarter of a liberty that it wins on
+/// balance, a liberty of White's counting 100 and one of Black's 75.
+TEST(Semeai, RatesALibertyByItsKindAndTheLibertiesItWins) {
+    const struct {
+        const char* idea;
+        group black, white;
+        int shared;
+        const char* name;
+        int value;
+    } cases[] = {
+        {"White loses one of his two", {2, false}, {2, false}, 0, "safe outside liberty", 50 + 3 * 100 / 25},
+        {"each loses one of those they share",
+         {3, false},
+         {0, false},
+         2,
+         "safe common liberty",
+         10 + 3 * (100 - 75) / 25},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.idea);
+        set_up_race(c.black, c.white, c.shared);
+        examine_afresh();
+        owl_data& black = owl_setup_goal(BLACK_GROUP);
+        owl_data& white = owl_stack_slot(false);
+        owl_goal_from_dragons(WHITE_GROUP, NO_MOVE, white);
+
+        const semeai_race race;
+        SemeaiMoves moves(race, {BLACK_GROUP, black}, {WHITE_GROUP, white});
+        moves.add_liberty_filling();
+        ASSERT_EQ(moves.list().size(), 1);
+        EXPECT_STREQ(moves.list()[0].name, c.name);
+        EXPECT_EQ(moves.list()[0].value, c.value);
+    }
+}
+
+/// A lone black stone in White's wall can be captured, and saved by Black's outside liberty.
+TEST(Semeai, SavesAWormOfTheRaceBeforeItTakesALiberty) {
+    set_up_race({3, false}, {1, false}, 2);
+    const Point lone_stone = at("E1");
+    remove_setup_stone(lone_stone);
+    place_setup_stone(lone_stone, BLACK);
+    place_setup_stone(at("D1"), WHITE);
+    examine_afresh();
+    owl_data& black = owl_setup_goal(BLACK_GROUP);
+    owl_data& white = owl_stack_slot(false);
+    owl_goal_from_dragons(WHITE_GROUP, NO_MOVE, white);
+
+    semeai_race race;
+    race.worms.push_back({lone_stone, false});
+    SemeaiMoves moves(race, {BLACK_GROUP, black}, {WHITE_GROUP, white});
+    moves.add_rescues();
+    ASSERT_EQ(moves.list().size(), 1);
+    EXPECT_EQ(moves.list()[0].pos, at("F1"));
+    EXPECT_STREQ(moves.list()[0].name, "defend semeai worm");
+    EXPECT_EQ(moves.list()[0].value, 85);
+}
+
 TEST(Semeai, PairsAreInContactOnlyByAStoneOrALiberty) {
     const struct {
         const char* diagram;
