@@ -4,8 +4,12 @@
 #include <cmath>
 #include <string_view>
 
+#include "engine/board/scoped_value.h"
 #include "engine/matchpat/match.h"
 #include "engine/movegen/examine.h"
+#include "engine/records/dragon_data.h"
+#include "engine/records/playout.h"
+#include "engine/records/worm_data.h"
 #include "tests/support/diagram.h"
 #include "tests/support/pattern_text.h"
 #include "tools/pattern_compiler/compile.h"
@@ -143,6 +147,148 @@ TEST(ShippedPatterns, ConnectRatherThanFightAKoThatWeCanTakeAtOnce) {
         examine(STAGE_WORMS);
         EXPECT_EQ(accepted_at(pat, "CC78", WHITE), just_taken ? "" : vertices_of({marked('+'), marked('*')}))
             << just_taken;
+    }
+}
+
+TEST(ShippedPatterns, StepBetweenTwoStonesOnlyWhereNeitherCanBeCaptured) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"", "E4"},        // both white stones have room
+        {"F6 G5", ""},     // the one at F5 is in atari
+        {"D3 E2 F3", ""},  // so is the one at E3
+    };
+    for (const auto& [black, step] : cases) {
+        set_up_board(R"(. . . . . . . . .
+                        . . . . . . . . .
+                        . . . . . . . . .
+                        . . . . . . . . .
+                        . . . . . O . . .
+                        . . . . * X . . .
+                        . . . . O . . . .
+                        . . . . . . . . .
+                        . . . . . . . . .)");
+        place_stones(BLACK, black);
+        examine(STAGE_WORMS);
+        EXPECT_EQ(accepted_at(pat, "CC11", BLACK), step) << black;
+    }
+}
+
+TEST(ShippedPatterns, BuildTheIronPillarOnlyWhileTheGameGoesOn) {
+    for (const bool scoring : {false, true}) {
+        set_up_board(R"(. . . . . . . . . . . . .
+                        . . . . . . X . . X . . X
+                        . . . . . . . . . * . . .
+                        . . . . . . . . . . . . .
+                        . . . . . . . . . . . . .)",
+                     19);
+        examine(STAGE_WORMS);
+        const ScopedValue counting(scoring_active, scoring);
+        EXPECT_EQ(accepted_at(pat, "Reinforce102", BLACK), scoring ? "" : "K3") << scoring;
+    }
+}
+
+TEST(ShippedPatterns, GiveATwoSpaceExtensionEyesOnlyWhileItIsWeakButNotLost) {
+    // A weakness of 0.4 or less needs no help, and one of 0.7 or more is beyond it.
+    const std::pair<float, const char*> cases[] = {
+        {0.3F, ""}, {0.5F, "D2 E2"}, {0.65F, "D2 E2"}, {0.75F, ""}};
+    for (const auto& [weakness, moves] : cases) {
+        set_up_board(R"(. . . . . . . . .
+                        . . X . . X . . .
+                        . . . . . . . . .
+                        . . . . . . . . .)",
+                     9);
+        examine(STAGE_FULL);
+        for (const char* stone : {"C3", "F3"}) dragon2_of(at(stone)).weakness = weakness;
+        EXPECT_EQ(accepted_at(pat, "ES3a", BLACK), moves) << weakness;
+    }
+}
+
+TEST(ShippedPatterns, TakeADeadCuttingStoneOffOnlyIfItCutsOnceAndNoOneIsCounting) {
+    const struct {
+        int cuts;
+        bool scoring;
+        const char* capture;
+    } cases[] = {{1, false, "E3 E3"}, {2, false, ""}, {1, true, ""}};
+    for (const auto& c : cases) {
+        set_up_board(R"(. . . . . . .
+                        . . . X X . .
+                        . . X O * X .
+                        . . . X X . .
+                        . . . . . . .)",
+                     9);
+        examine(STAGE_FULL);
+        const Point stone = at("D3");
+        ASSERT_EQ(dragon[stone].status, DEAD);
+        worm[stone].cutstone2 = c.cuts;
+        for (const char* watcher : {"D4", "D2"}) dragon2_of(at(watcher)).weakness = 0.5F;
+        const ScopedValue counting(scoring_active, c.scoring);
+        EXPECT_EQ(accepted_at(pat, "CD82", BLACK), c.capture) << c.cuts << ' ' << c.scoring;
+    }
+}
+
+TEST(ShippedPatterns, CutOnlyWhereTheStoneCutOffHasRoomToFight) {
+    for (const int liberties2 : {3, 4}) {
+        set_up_board(R"(. . . . . . .
+                        . . . X O . .
+                        . . . O * . .
+                        . . . . X . .
+                        . . . . . . .)",
+                     9);
+        examine(STAGE_FULL);
+        worm[at("D4")].liberties2 = liberties2;
+        EXPECT_EQ(accepted_at(pat, "CC7", BLACK), liberties2 > 3 ? "E3" : "") << liberties2;
+    }
+}
+
+TEST(ShippedPatterns, BlockBetweenTwoStringsOnlyWhereBlackCanSaveBothAfterTheLink) {
+    // Were White to play at the move, neither of the strings that it links could be caught.
+    const std::pair<const char*, const char*> cases[] = {
+        {"", "F4"},           // both have room
+        {"D6 E7 F6", ""},     // the string above would be left with one liberty
+        {"E3 F2 G3 G4", ""},  // and so would the one below
+    };
+    for (const auto& [black, block] : cases) {
+        set_up_board(R"(. . . . . . . . .
+                        . . . . . . . . .
+                        . . . . . . . . .
+                        . . . . O . . . .
+                        . . . X O . . . .
+                        . . X . X * . . .
+                        . . . . . O . . .
+                        . . . . . . . . .
+                        . . . . . . . . .)");
+        place_stones(BLACK, black);
+        examine(STAGE_WORMS);
+        EXPECT_EQ(accepted_at(pat, "CC8", BLACK), block) << black;
+    }
+}
+
+TEST(ShippedPatterns, AttachUnderneathOnlyBesideAStoneThatIsNotWeak) {
+    for (const float weakness : {0.3F, 0.6F}) {
+        set_up_board(R"(. . . . . . . . .
+                        . . . . . . . . .
+                        . X . O . . . . .
+                        . . . * . . . . .
+                        . . . . . . . . .)",
+                     9);
+        examine(STAGE_FULL);
+        dragon2_of(at("D3")).weakness = weakness;
+        EXPECT_EQ(accepted_at(pat, "EB1605", BLACK), weakness > 0.4F ? "" : "D2") << weakness;
+    }
+}
+
+TEST(ShippedPatterns, ConnectAlongTheSideOnlyWhileTheStoneThereIsShortOfLiberties) {
+    // White's stone beside the move has three liberties; a stone above it gives the string five.
+    for (const auto& [white, connection] : {std::pair{"", "C4"}, {"D5", ""}}) {
+        set_up_board(R"(. . . . . . . . .
+                        . . . . . . . . .
+                        . . * O . . . . .
+                        . . O X X . . . .
+                        . . . . . . . . .
+                        . . . . . . . . .)",
+                     9);
+        place_stones(WHITE, white);
+        examine(STAGE_WORMS);
+        EXPECT_EQ(accepted_at(owl_attackpat, "A1", WHITE), connection) << white;
     }
 }
 

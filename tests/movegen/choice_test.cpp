@@ -159,6 +159,31 @@ TEST_F(KoThreats, AThreatMustOutlastTheKo) {
     EXPECT_EQ(candidate_moves[at("E4")].final_value, 2);
 }
 
+/// Black has just taken the ko at B1. White's atari at t lies in White's own area, and Black answers at a,
+/// where nobody has territory: the exchange costs White a point, which only a ko of less than a point cannot
+/// bear.
+TEST(SmallKo, TakesNoThreatThatCostsAPoint) {
+    for (const auto& [ko_value, played] : {std::pair{0.5F, "E4"}, {1.0F, "G6"}, {1.5F, "G6"}}) {
+        set_up_board(R"(. . . . . . . . .
+                        . . . . . O O O .
+                        . . . . O X t O O
+                        . . . . . a . . .
+                        X X . . . . . . .
+                        X X O O . . . . .
+                        X X O O . . . . .
+                        X O . O . . . . .)",
+                     9);
+        play_moves("C1");
+        engine_reset();
+        examine_position(STAGE_FULL);
+        const Point threat = marked('t');
+        candidate_moves[threat].followup_value = candidate_moves[threat].additional_ko_value = 12;
+        add_attack_threat_move(threat, at("F6"));
+        give_values({{"B1", ko_value}, {"E4", 0.3F}, {"G6", 0.2F}});
+        EXPECT_EQ(choice(WHITE), at(played)) << ko_value;
+    }
+}
+
 TEST(MoveProbabilities, AgreeWithDrawingTheRandomTermsAgain) {
     new_board(9);
     reset_move_reasons();

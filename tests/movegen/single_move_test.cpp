@@ -59,6 +59,10 @@ TEST(SingleMove, PutsTheValueTogetherFromItsParts) {
          {.territorial_value = 0.1F, .followup_value = 2, .worthwhile_threat = true},
          0.37F,
          2},
+        {"small threat",
+         {.territorial_value = 0.1F, .followup_value = 0.4F, .worthwhile_threat = true},
+         0.185F,
+         0.4F},
     };
     analyze_diagram("X . . . . . O", 9);
     const Point move = at("E5");
@@ -110,6 +114,28 @@ TEST(SingleMove, PrefersADameThatConnects) {
     }
 }
 
+TEST(SingleMove, CountsEveryStringThatAnAtariWouldRescue) {
+    // At a the white stone in atari holds one black string in atari; at d Black joins two strings in
+    // atari by capturing, which is worth more than the count allows.
+    analyze_diagram(R"(. . . . O X O . .
+                       O X . O X O X O .
+                       X O X O X d X O .
+                       . a . . O . O . .)",
+                    9);
+    EXPECT_EQ(connection_value(marked('a'), BLACK, true), 3);
+    EXPECT_EQ(connection_value(marked('a'), BLACK, false), 1);
+    EXPECT_EQ(connection_value(marked('d'), BLACK, true), 6);
+}
+
+TEST(SingleMove, WeighsOnlyWhatTheFollowupAdds) {
+    analyze_diagram("X . . . . . O", 9);
+    const Point move = at("E5");
+    const ScopedValue restore(valuation_weights, weight_set{.followup_weight = 0.62F});
+    candidate_moves[move] = {.territorial_value = 0.5F, .followup_value = 10};
+    EXPECT_NEAR(value_single_move(move, BLACK, 0, 0, false), 0.5F + 0.62F * 0.55F, 1e-4);
+    EXPECT_NEAR(candidate_moves[move].additional_ko_value, 10 - 0.62F * 0.55F, 1e-4);
+}
+
 TEST(Weights, FollowTheGameOnlyInTheCosmicStyle) {
     const struct {
         bool cosmic;
@@ -118,9 +144,9 @@ TEST(Weights, FollowTheGameOnlyInTheCosmicStyle) {
         float territory;
         float invasion_malus;
     } cases[] = {
-        {false, 0.9F, 30, 1, 1},     {true, 0.1F, 30, 1, 1},    {true, 0.9F, 16, 0.95F, 1.3F},
-        {true, 0.65F, 20, 1.4F, 2},  {true, 0.9F, 15, 1.4F, 2}, {true, 0.8F, -30, 1.4F, 0.2F},
-        {true, 0.75F, -30, 1.4F, 2},
+        {false, 0.9F, 30, 1, 1},        {true, 0.1F, 30, 1, 1},      {true, 0.9F, 16, 0.95F, 1.3F},
+        {true, 0.68F, 20, 0.95F, 1.3F}, {true, 0.65F, 20, 1.4F, 2},  {true, 0.9F, 15, 1.4F, 2},
+        {true, 0.8F, -30, 1.4F, 0.2F},  {true, 0.75F, -30, 1.4F, 2},
     };
     const ScopedValue restore(valuation_weights, weight_set{});
     for (const auto& c : cases) {

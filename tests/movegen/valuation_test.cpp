@@ -5,7 +5,12 @@
 #include <functional>
 
 #include "engine/analysis/influence.h"
+#include "engine/board/ko.h"
+#include "engine/board/scoped_value.h"
+#include "engine/board/vertex.h"
+#include "engine/movegen/examine.h"
 #include "engine/movegen/genmove.h"
+#include "engine/movegen/review.h"
 #include "engine/movegen/valuation/changed_stones.h"
 #include "engine/movegen/valuation/discard_rules.h"
 #include "engine/movegen/valuation/invasion.h"
@@ -190,6 +195,154 @@ TEST_F(Valuation, TheInfluenceOfAMoveIsThatOfItsOwnColourAndPosition) {
     EXPECT_FALSE(compute_move_influence(PASS_MOVE, WHITE));
 }
 
+TEST_F(Valuation, DoubtfulReadingsCostAShareOfTheStake) {
+    // Liberties for a dragon that the owl still kills count only where the stones win a race.
+    const auto defense = [&] {
+        add_semeai_move(move, prey);
+        add_defense_move(move, prey, WIN);
+    };
+    dragon2_of(prey).owl_status = UNCHECKED;
+    const float sure = territory(WHITE, defense);
+    dragon2_of(prey).owl_status = CRITICAL;
+    EXPECT_NEAR(sure - territory(WHITE, defense), 0.45 * worm_stake(prey), 1e-4);
+    EXPECT_FLOAT_EQ(valued(WHITE, [&] { add_defense_move(move, prey, WIN); }).secondary_value,
+                    0.2F * worm_stake(prey));
+
+    // Stones in atari are better taken than left to the owl.
+    ASSERT_EQ(worm[prey].attack_codes[0], WIN);
+    const auto owl_attack = [&] { add_owl_attack_move(move, prey, NO_MOVE, WIN); };
+    const float capture = territory(BLACK, [&] {
+        owl_attack();
+        add_attack_move(move, prey, WIN);
+    });
+    EXPECT_NEAR(capture - territory(BLACK, owl_attack), 0.05 * worm_stake(prey), 1e-4);
+    const ScopedValue large_scale(large_scale_flag, true);
+    EXPECT_NEAR(capture - territory(BLACK, owl_attack), 0.05 * worm_stake(prey) + 2, 1e-4);
+}
+
+TEST_F(Valuation, ADefenceAgainstACombinationIsWorthItsSize) {
+    const auto expansion = [&] { add_expand_territory_move(move); };
+    EXPECT_FLOAT_EQ(territory(WHITE,
+                              [&] {
+                                  expansion();
+                                  add_combination_defense_move(move, 3);
+                              }) -
+                        territory(WHITE, expansion),
+                    3);
+}
+
+TEST_F(Valuation, AStoneThatCutsSeveralTimesIsWorthTenForEachFurtherCut) {
+    for (const auto& [code, share] : {std::pair{WIN, 1.0F}, {KO_A, 0.6F}, {KO_B, 0.4F}}) {
+        const auto strategy = [&](int cuts) {
+            worm[prey].cutstone2 = cuts;
+            return valued(WHITE, [&] { add_defense_move(move, prey, code); }).strategical_value;
+        };
+        EXPECT_FLOAT_EQ(strategy(3) - strategy(1), 20 * share) << result_name(code);
+    }
+
+    // Nor does it matter how often stones cut that cannot be saved in any case.
+    worm[prey].defense_codes[0] = FAILS;
+    const auto capture = [&](int cuts) {
+        worm[prey].cutstone2 = cuts;
+        return valued(BLACK, [&] { add_attack_move(move, prey, WIN); }).strategical_value;
+    };
+    EXPECT_EQ(capture(3), capture(1));
+}
+
+/// The white dragon at C5 is lost alone; the one at F5 is beyond harm or beyond help.
+TEST_F(Valuation, AConnectionIsWorthWhatTheDragonRisksAloneLessItsShareOfTheJointRisk) {
+    const Point white = at("F5");
+    const float size = dragon[prey].effective_size;
+    const auto value = [&](float margin) { return cut_connect_strategic_value(prey, white, move, margin); };
+    const struct {
+        status_code partner;
+        float share;
+    } cases[] = {{INVINCIBLE, 0.4F}, {DEAD, 0.1F}};
+    for (const auto& c : cases) {
+        dragon2_of(prey).safety = CRITICAL;
+        dragon2_of(white).safety = c.partner;
+        EXPECT_FLOAT_EQ(value(0), dragon_stake(prey) + c.share * size) << status_name(c.partner);
+        EXPECT_FLOAT_EQ(value(20), dragon_stake(prey) + 2 * c.share * size) << status_name(c.partner);
+    }
+
+    change_dragon_status(prey, UNKNOWN);
+    dragon2_of(prey).safety = CRITICAL;
+    dragon2_of(white).safety = INVINCIBLE;
+    EXPECT_FLOAT_EQ(value(0), 1.05F * 2 * size * 15 / (size + 15));
+}
+
+TEST_F(Valuation, RescuingACriticalDragonAddsOnlyItsBonusToTheOwlDefence) {
+    const Point white = at("F5");
+    const float bonus = 0.4F * dragon[prey].effective_size;
+    const auto rescue = [&] {
+        add_connection_move(move, prey, white);
+        add_owl_defense_move(move, prey, WIN);
+    };
+    EXPECT_FLOAT_EQ(valued(WHITE, rescue).strategical_value, bonus);
+    EXPECT_FLOAT_EQ(valued(WHITE, rescue, 20).strategical_value, bonus);
+    EXPECT_FLOAT_EQ(valued(WHITE, rescue, 30).strategical_value, 2 * bonus);
+    EXPECT_EQ(valued(WHITE, [&] { add_connection_move(move, prey, white); }).strategical_value, 0);
+}
+
+TEST_F(Valuation, ADoubleThreatIsWorthTheSmallerTarget) {
+    const Point white = at("F5");
+    ASSERT_LT(worm_stake(prey), worm_stake(white));
+    for (const auto& [color, file] :
+         {std::pair<Color, std::function<void()>>{BLACK, [&] { add_either_move(move, prey, white); }},
+          {WHITE, [&] { add_all_move(move, prey, white); }}}) {
+        EXPECT_FLOAT_EQ(valued(color, file).strategical_value, worm_stake(prey)) << color_name(color);
+    }
+
+    // Nothing for a combination, which the territorial value counts, or for dead stones.
+    const auto with_combination = [&] {
+        add_either_move(move, prey, white);
+        add_combination_attack_move(move, 1);
+    };
+    EXPECT_EQ(valued(BLACK, with_combination).strategical_value, 0);
+    change_dragon_status(prey, DEAD);
+    change_dragon_status(white, DEAD);
+    EXPECT_EQ(valued(WHITE, [&] { add_all_move(move, prey, white); }).strategical_value, 0);
+}
+
+TEST_F(Valuation, AConnectionCountsOnlyForAStoneThatLives) {
+    // A cutting stone may do its work and die; a connecting one must live to connect.
+    change_dragon_status(prey, UNKNOWN);
+    const Point white = at("F5");
+    const float value = cut_connect_strategic_value(prey, white, move, 0);
+    ASSERT_GT(value, 0);
+    const struct {
+        bool safe;
+        void (*file)(Point, Point, Point);
+        Color color;
+        float strategy;
+    } cases[] = {
+        {true, add_connection_move, WHITE, value},
+        {false, add_connection_move, WHITE, 0},
+        {false, add_cut_move, BLACK, value},
+    };
+    for (const auto& c : cases) {
+        candidate_moves[move] = {.move_safety = c.safe};
+        c.file(move, prey, white);
+        estimate_territorial_value(move, c.color, 0, false);
+        estimate_strategical_value(move, c.color, 0, false);
+        EXPECT_FLOAT_EQ(candidate_moves[move].strategical_value, c.strategy) << c.safe << color_name(c.color);
+    }
+}
+
+TEST_F(Valuation, PressingADragonIsWorthNothingOnceItIsLost) {
+    const Point white = at("F5");
+    dragon2_of(white).weakness = 0.5F;
+    const float size = dragon[white].effective_size;
+    const auto strategy = [&] {
+        return valued(BLACK, [&] { add_strategical_attack_move(move, white); }).strategical_value;
+    };
+    EXPECT_FLOAT_EQ(strategy(), 0.5F * 1.8F * size * 15 / (size + 15));
+    for (status_code safety : {DEAD, INESSENTIAL, TACTICALLY_DEAD}) {
+        dragon2_of(white).safety = safety;
+        EXPECT_EQ(strategy(), 0) << status_name(safety);
+    }
+}
+
 /// Black's dragon is three worms. Saving it without the worm at F3 gains the other two, counted once.
 TEST(ChangedDragons, CountWhatChangesHandsOnce) {
     analyze_diagram(R"(. . O O . . O . .
@@ -220,6 +373,102 @@ TEST(ChangedDragons, CountWhatChangesHandsOnce) {
     EXPECT_EQ(killed.safe[group], 0);
 }
 
+/// Plays `moves`, White first, where two black strings form a large eye, and analyses the position.
+void play_into_the_eye(const char* moves) {
+    set_up_board(R"(. . . . . . .
+                    . X X X . . .
+                    . X . . X . .
+                    . . . . X . .
+                    . X X X X . .
+                    . . . . . . .)",
+                 9);
+    play_moves(moves, WHITE);
+    engine_reset();
+    examine_position(STAGE_FULL);
+    candidate_moves.fill({});
+}
+
+/// Making sure of a dead stone is worth more while it is the last move.
+TEST(DeadDragons, TheStoneJustPlayedIsWorthAttackingThoughItSeemsDead) {
+    for (const auto& [moves, value, reverse_followup] :
+         {std::tuple{"C4", 1.5F, 0.0F}, {"C4 pass G2", 0.0F, 2.0F}}) {
+        play_into_the_eye(moves);
+        const Point stone = at("C4");
+        ASSERT_EQ(dragon[stone].status, DEAD);
+
+        const Point move = at("D4");
+        add_owl_prevent_threat_move(move, stone);
+        estimate_territorial_value(move, BLACK, -1, false);
+        EXPECT_FLOAT_EQ(candidate_moves[move].territorial_value, value * dragon[stone].effective_size)
+            << moves;
+        EXPECT_FLOAT_EQ(candidate_moves[move].reverse_followup_value,
+                        reverse_followup * dragon[stone].effective_size)
+            << moves;
+    }
+}
+
+/// A stone that thrashes about where it cannot live is kept dead by pressing it and by closing the shape.
+TEST(DeadDragons, AThrashingStoneIsWorthKeepingDead) {
+    play_into_the_eye("C4");
+    const Point stone = at("C4");
+    const Point move = at("D4");
+    const ScopedValue thrashing(thrashing_stone[stone], 1);
+    const struct {
+        const char* name;
+        std::function<void()> file;
+        float factor;
+    } cases[] = {
+        {"pressing it", [&] { add_strategical_attack_move(move, stone); }, 1.7F},
+        {"closing the shape", [&] { add_connection_move(move, at("B4"), at("B2")); }, 1.6F},
+    };
+    for (const auto& c : cases) {
+        candidate_moves[move] = {.move_safety = true};
+        c.file();
+        estimate_strategical_value(move, BLACK, 0, true);
+        EXPECT_FLOAT_EQ(candidate_moves[move].strategical_value, c.factor * dragon[stone].effective_size)
+            << c.name;
+        estimate_strategical_value(move, BLACK, 0, false);
+        EXPECT_EQ(candidate_moves[move].strategical_value, 0) << c.name;
+    }
+}
+
+/// The white stone at C2 can only be taken in a ko, which the influence takes for settled.
+TEST(KoStones, AnOwlAttackAtTheLibertyOfALoneKoStoneCountsHalfAPointLess) {
+    analyze_diagram(R"(. . . . . .
+                       . . X O . .
+                       . X O . O .
+                       . . X O . .)",
+                    9);
+    const Point stone = at("C2");
+    ASSERT_TRUE(point_is_ko(stone));
+    const auto territory = [&](Point move, bool owl_attack) {
+        candidate_moves[move] = {.move_safety = true};
+        add_attack_move(move, stone, WIN);
+        if (owl_attack) add_owl_attack_move(move, stone, NO_MOVE, WIN);
+        estimate_territorial_value(move, BLACK, 0, false);
+        return candidate_moves[move].territorial_value;
+    };
+    for (const auto& [vertex, penalty] : {std::pair{"D2", 0.5F}, {"E3", 0.0F}}) {
+        EXPECT_NEAR(territory(at(vertex), false) - territory(at(vertex), true), penalty, 1e-4) << vertex;
+    }
+}
+
+TEST(PlayedStones, AStoneThatCanBeCapturedRadiatesNoInfluence) {
+    analyze_diagram(R"(. . . . .
+                       . O . . .
+                       O * O . .
+                       . . . . .)",
+                    9);
+    const Point move = marked('*');
+    const auto territory = [&](bool safe) {
+        candidate_moves[move] = {.move_safety = safe};
+        add_expand_territory_move(move);
+        estimate_territorial_value(move, BLACK, 0, false);
+        return candidate_moves[move].territorial_value;
+    };
+    EXPECT_EQ(territory(true), territory(false));
+}
+
 TEST(Threats, AnAtariIsWorthItsPreyUnlessTheAnswerWinsTheStone) {
     analyze_diagram(R"(. . . . . . .
                        . . . X . . .
@@ -244,6 +493,53 @@ TEST(Threats, AnAtariIsWorthItsPreyUnlessTheAnswerWinsTheStone) {
                        . . . . . . .)",
                     9);
     EXPECT_EQ(followup(marked('a')), 0);
+}
+
+/// Black's atari at * is also filed as an attack on the stone at F2, which White can still save once he has
+/// connected at a: the threat is worth its prey less twice that stone.
+TEST(Threats, AnAtariCostsTheAttacksThatItsAnswerLeavesDefensible) {
+    analyze_diagram(R"(. . . . . . .
+                       . . . X . . .
+                       . . X O a O .
+                       . . . * . . .
+                       . . . . X O X
+                       . . . . . X .)",
+                    9);
+    const Point prey = at("D4");
+    const Point spoiled = at("F2");
+    const Point move = marked('*');
+    candidate_moves[move] = {.move_safety = true};
+    add_attack_move(move, spoiled, WIN);
+    add_threat_followup(move, BLACK, {REASON_ATTACK_THREAT, prey, 0});
+    const float followup = worm_stake(prey) - 2 * worm[spoiled].effective_size;
+    EXPECT_FLOAT_EQ(candidate_moves[move].followup_value, std::max(followup, 0.0F));
+}
+
+/// Black's stone at G7 leans on nothing but White's wall. Running it out from the fourth line up finds no
+/// base, and is an invasion like any other; nearer the edge it may live.
+TEST(Invasions, RunningOutALoneStoneIsAnInvasionFromTheFourthLineUp) {
+    analyze_diagram(R"(. . . X . O . . . . . . .
+                       . . . X . O . . . . . . .
+                       . . . X . O . . . . . . .
+                       . . . X . O . . . . . . .
+                       . . . X . O . . . . . . .
+                       . . . X . O . . . . . . .
+                       . . . X . O X . . . . . .
+                       . . . X . O . . . . . . .
+                       . . . X . O . . . . . . .
+                       . . . X . O . . . . . . .
+                       . . . X . O . . . . . . .
+                       . . . X . O . . . . . . .
+                       . . . X . O . . . . . . .)");
+    const Point stone = at("G7");
+    dragon2_of(at("F7")).safety = STRONGLY_ALIVE;
+    for (const auto& [vertex, invades] : {std::pair{"K7", true}, {"L7", false}}) {
+        const Point move = at(vertex);
+        add_owl_defense_move(move, stone, WIN);
+        const float full = 12 * territory_value_for_color(initial_influence(WHITE), move, WHITE);
+        ASSERT_GT(full, 0) << vertex;
+        EXPECT_FLOAT_EQ(invasion_penalty(move, BLACK), invades ? full : 0) << vertex;
+    }
 }
 
 }  // namespace
