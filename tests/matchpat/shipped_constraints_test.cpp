@@ -182,7 +182,8 @@ TEST(ShippedPatterns, BuildTheIronPillarOnlyWhileTheGameGoesOn) {
                      19);
         examine(STAGE_WORMS);
         const ScopedValue counting(scoring_active, scoring);
-        EXPECT_EQ(accepted_at(pat, "Reinforce102", BLACK), scoring ? "" : "K3") << scoring;
+        // Turned about its far stone, the pillar fits from either end of the framework.
+        EXPECT_EQ(accepted_at(pat, "Reinforce102", BLACK), scoring ? "" : "K3 K3") << scoring;
     }
 }
 
