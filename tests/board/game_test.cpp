@@ -96,5 +96,19 @@ TEST(Game, HashKeysAndSeedsAreTheSameInEveryRun) {
     EXPECT_EQ(get_random_seed(), 1483425376);
 }
 
+TEST(Game, TheLastMovesAreTakenFromTheHistory) {
+    new_board(9);
+    EXPECT_EQ(last_move_point(), NO_MOVE);
+    EXPECT_EQ(last_move_color(), EMPTY);
+    play_moves("C3 D4 E5");
+    EXPECT_EQ(last_move_point(), at("E5"));
+    EXPECT_EQ(last_move_color(), BLACK);
+    EXPECT_EQ(last_opponent_move(WHITE), at("E5"));
+    EXPECT_EQ(last_opponent_move(BLACK), at("D4"));
+
+    commit_move(PASS_MOVE, WHITE);
+    EXPECT_EQ(last_opponent_move(BLACK), NO_MOVE) << "the opponent passed";
+    EXPECT_EQ(last_opponent_move(WHITE), at("E5"));
+}
 }  // namespace
 }  // namespace zorvik

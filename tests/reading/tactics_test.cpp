@@ -2,9 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+
 #include "engine/board/move_stack.h"
 #include "engine/board/vertex.h"
 #include "engine/reading/depths.h"
+#include "engine/reading/persistent_cache.h"
+#include "engine/reading/tactics/search.h"
+#include "engine/reading/transposition_table.h"
 #include "engine/records/tactical_points.h"
 #include "tests/support/diagram.h"
 
@@ -32,19 +38,18 @@ constexpr const char* KO_FOR_LIFE = R"(
     O O O X X O O
     . O . O X . O)";
 
+// The ladder is broken, but not the net at D4.
+constexpr const char* NET = R"(
+    . . . . . O O
+    . . . . . . O
+    . . . . . . .
+    . X . . . . .
+    . X O . . . .
+    . . X X . . .
+    . . . . . . .)";
+
 const tactical_problem PROBLEMS[] = {
-    {"a net where the ladder is broken",
-     R"(
-        . . . . . O O
-        . . . . . . O
-        . . . . . . .
-        . X . . . . .
-        . X O . . . .
-        . . X X . . .
-        . . . . . . .)",
-     "C3",
-     {WIN},
-     {WIN}},
+    {"a net where the ladder is broken", NET, "C3", {WIN}, {WIN}},
     {"snapback",
      R"(
         X X X . .
@@ -294,6 +299,113 @@ TEST(TacticalPoints, KeepTheBestMovesAndTheMoreCautiousCode) {
     EXPECT_EQ(moves, (std::array{25, 22, 23}));
     EXPECT_EQ(codes, (std::array{WIN, KO_A, KO_A}));
     EXPECT_EQ(move_list_lookup(21, moves, codes), FAILS);
+}
+
+/// Forgets every result, so that the next question is read afresh.
+void forget_what_was_read() {
+    clear_persistent_caches();
+    tt_clear();
+}
+
+/// The nodes that a question takes when nothing about it is known yet.
+std::int64_t nodes_to_read(const std::function<void()>& question) {
+    forget_what_was_read();
+    const std::int64_t before = get_reading_node_counter();
+    question();
+    return get_reading_node_counter() - before;
+}
+
+TEST(Tactics, AStringIsReadAsFarAsTheDepthForItsLibertiesAndNoFurther) {
+    struct cut_off {
+        const char* liberties;
+        const char* diagram;
+        int* limit;
+    };
+    const cut_off cases[] = {
+        {"three", R"(
+            . X X X X X .
+            . X O O O X .
+            . . . . . . .)",
+         &depth},
+        {"four", R"(
+            . X X X X X X
+            . X O O O O X
+            . X . . . . X)",
+         &fourlib_depth},
+    };
+    for (const auto& [liberties, diagram, limit] : cases) {
+        SCOPED_TRACE(liberties);
+        set_up_board(diagram, 9);
+        const Point str = at("C2");
+        {
+            const DeeperReading last_level_read(-*limit);
+            EXPECT_GT(nodes_to_read([&] { attack(str); }), 0);
+            const std::int64_t nodes = get_reading_node_counter();
+            attack_search(str);
+            EXPECT_EQ(get_reading_node_counter(), nodes) << "the table answers at the last level too";
+            EXPECT_GT(nodes_to_read([&] { find_defense(str); }), 0);
+        }
+        const DeeperReading beyond(-*limit - 1);
+        EXPECT_EQ(nodes_to_read([&] { EXPECT_EQ(attack(str), FAILS); }), 0);
+        Point move = at("A1");
+        EXPECT_EQ(nodes_to_read([&] { EXPECT_EQ(find_defense(str, &move), WIN); }), 0);
+        EXPECT_EQ(move, NO_MOVE);
+    }
+}
+
+TEST(Tactics, ADefenceOfThreeLibertiesBeyondTheDepthIsRememberedAsSafe) {
+    set_up_board(R"(
+        . X X X X X .
+        . X O O O X .
+        . . . . . . .)",
+                 9);
+    forget_what_was_read();
+    const DeeperReading beyond(-depth - 1);
+    EXPECT_EQ(find_defense(at("C2")), WIN);
+    const std::optional<cached_result> remembered = search_reading_cache(FIND_DEFENSE, at("C2"));
+    ASSERT_TRUE(remembered);
+    EXPECT_EQ(remembered->result, WIN);
+    EXPECT_FALSE(search_reading_cache(ATTACK, at("C2"))) << "an attack beyond its depth is not even asked";
+}
+
+TEST(Tactics, SafeMoveRemembersOnlyWhatItReadAtTheDepthsOfTheLevel) {
+    set_up_board(R"(
+        . X X X X X X
+        . X O O O * X
+        . X . . . . X)",
+                 9);
+    const Point move = marked('*');
+    EXPECT_EQ(safe_move(move, WHITE), FAILS);
+    {
+        const DeeperReading shallower(-fourlib_depth - 1);
+        EXPECT_EQ(safe_move(move, WHITE), WIN) << "four liberties are safe at this depth";
+    }
+    EXPECT_EQ(safe_move(move, WHITE), FAILS);
+}
+
+TEST(Tactics, AKoIsTakenAfterAThreatUpToTheKoDepth) {
+    set_up_board(KO_FOR_LIFE, 9);
+    play_moves("C1");
+    {
+        const DeeperReading last_level_with_kos(-ko_depth);
+        forget_what_was_read();
+        EXPECT_EQ(find_defense(at("A2")), KO_B);
+    }
+    const DeeperReading beyond(-ko_depth - 1);
+    forget_what_was_read();
+    EXPECT_EQ(find_defense(at("A2")), FAILS);
+}
+
+TEST(Tactics, FarBeyondTheDepthTwoLibertiesAreReadOnlyAsALadder) {
+    set_up_board(NET, 9);
+    {
+        const DeeperReading last_level_of_full_reading(-depth - 10);
+        forget_what_was_read();
+        EXPECT_EQ(attack(at("C3")), WIN);
+    }
+    const DeeperReading ladders_only(-depth - 11);
+    forget_what_was_read();
+    EXPECT_EQ(attack(at("C3")), FAILS);
 }
 
 }  // namespace
