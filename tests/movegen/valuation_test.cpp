@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 #include "engine/analysis/influence.h"
 #include "engine/board/ko.h"
@@ -18,6 +19,7 @@
 #include "engine/movegen/valuation/strategic.h"
 #include "engine/movegen/valuation/territorial.h"
 #include "engine/movegen/valuation/threats.h"
+#include "engine/reading/tactics.h"
 #include "engine/reasons/adders.h"
 #include "engine/reasons/store.h"
 #include "engine/records/dragon_data.h"
@@ -513,6 +515,55 @@ TEST(Threats, AnAtariCostsTheAttacksThatItsAnswerLeavesDefensible) {
     add_threat_followup(move, BLACK, {REASON_ATTACK_THREAT, prey, 0});
     const float followup = worm_stake(prey) - 2 * worm[spoiled].effective_size;
     EXPECT_FLOAT_EQ(candidate_moves[move].followup_value, std::max(followup, 0.0F));
+}
+
+/// Black's atari at * is also filed as an attack on White's stones at the top, which can be saved only by a
+/// ko once White has connected at a. A ko that White takes first costs the attack their size once over; one
+/// in which White needs the first threat still costs 1.4 times it.
+TEST(Threats, AnAtariCostsLessWhereTheAttackThatItSpoilsLeavesAKo) {
+    const std::string atari = R"(
+        . . . . . . .
+        . . . . . . .
+        . X X X X . .
+        . X O O O a O
+        . . X X * . .
+        . . . . . . .)";
+    const struct {
+        const char* ko;
+        const char* taken;
+        const char* spoiled;
+        result_code defense;
+        float weight;
+    } cases[] = {
+        {R"(
+            . X . X O . X
+            X X X O O X X
+            O O O X X X .)",
+         "", "E9", KO_A, 1.0F},
+        {R"(
+            . O . O X . O
+            O O O X X O O
+            X X X O O O .)",
+         "C9", "A8", KO_B, 1.4F},
+    };
+    for (const auto& c : cases) {
+        set_up_board(c.ko + atari, 9);
+        play_moves(c.taken, BLACK);
+        engine_reset();
+        examine_position(STAGE_FULL);
+        candidate_moves.fill({});
+
+        const Point prey = at("C3");
+        const Point spoiled = at(c.spoiled);
+        const Point move = marked('*');
+        ASSERT_EQ(find_defense(spoiled), c.defense);
+        candidate_moves[move] = {.move_safety = true};
+        add_attack_move(move, spoiled, WIN);
+        add_threat_followup(move, BLACK, {REASON_ATTACK_THREAT, prey, 0});
+        const float followup = worm_stake(prey) - c.weight * worm[spoiled].effective_size;
+        ASSERT_GT(followup, 0) << result_name(c.defense);
+        EXPECT_FLOAT_EQ(candidate_moves[move].followup_value, followup) << result_name(c.defense);
+    }
 }
 
 /// Black's stone at G7 leans on nothing but White's wall. Running it out from the fourth line up finds no
