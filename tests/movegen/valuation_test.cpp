@@ -497,6 +497,28 @@ TEST(Threats, AnAtariIsWorthItsPreyUnlessTheAnswerWinsTheStone) {
     EXPECT_EQ(followup(marked('a')), 0);
 }
 
+/// Taking the white stone at D4 would bring Black's stone at C4 back to life, if it were given up.
+TEST(Threats, AnAtariGainsTheDeadNeighbourThatTheCaptureRevives) {
+    analyze_diagram(R"(. . . . . . .
+                       . . . X . . .
+                       . . X O a O .
+                       . . . * . . .
+                       . . . . . . .
+                       . . . . . . .)",
+                    9);
+    const Point prey = at("D4");
+    const Point neighbor = at("C4");
+    const Point move = marked('*');
+    const auto followup = [&] {
+        candidate_moves[move] = {.move_safety = true};
+        add_threat_followup(move, BLACK, {REASON_ATTACK_THREAT, prey, 0});
+        return candidate_moves[move].followup_value;
+    };
+    EXPECT_EQ(followup(), worm_stake(prey));
+    change_dragon_status(neighbor, DEAD);
+    EXPECT_FLOAT_EQ(followup(), worm_stake(prey) + dragon_stake(neighbor));
+}
+
 /// Black's atari at * is also filed as an attack on the stone at F2, which White can still save once he has
 /// connected at a: the threat is worth its prey less twice that stone.
 TEST(Threats, AnAtariCostsTheAttacksThatItsAnswerLeavesDefensible) {
