@@ -9,6 +9,7 @@
 #include "engine/board/ko.h"
 #include "engine/board/scoped_value.h"
 #include "engine/board/vertex.h"
+#include "engine/life/owl/lunch_eyes.h"
 #include "engine/movegen/examine.h"
 #include "engine/movegen/genmove.h"
 #include "engine/movegen/review.h"
@@ -431,6 +432,42 @@ TEST(DeadDragons, AThrashingStoneIsWorthKeepingDead) {
             << c.name;
         estimate_strategical_value(move, BLACK, 0, false);
         EXPECT_EQ(candidate_moves[move].strategical_value, 0) << c.name;
+    }
+}
+
+/// White's stone at C4 thrashes between Black's wall and the two stones at E3 that White has cut off, and is
+/// taken for dead. Joining the two keeps it so; that is worth less where the two stones matter only for the
+/// eye that White would make by taking them. The connection is not known to be safe: only the stone at C4
+/// counts.
+TEST(DeadDragons, JoiningTheStonesAroundAThrashingStoneIsWorthLessWhereOneSideIsOnlyAnEye) {
+    set_up_board(R"(. . . . . . .
+                    . X X X O . .
+                    . X . . X O .
+                    . X . . X O .
+                    . X X O O . .
+                    . . . . . . .)",
+                 9);
+    play_moves("C4", WHITE);
+    engine_reset();
+    examine_position(STAGE_FULL);
+    candidate_moves.fill({});
+    const Point stone = at("C4");
+    const Point wall = at("B5");
+    const Point cut_off = at("E4");
+    ASSERT_FALSE(is_same_dragon(wall, cut_off));
+    ASSERT_TRUE(are_neighbor_dragons(wall, stone) && are_neighbor_dragons(cut_off, stone));
+    ASSERT_NE(lunch_eyes_by_size(cut_off, true).max, 0);
+    change_dragon_status(stone, DEAD);
+    const ScopedValue thrashing(thrashing_stone[stone], 1);
+
+    const Point move = at("D4");
+    for (const auto& [safety, factor] : {std::pair{CRITICAL, 1.7F}, {INESSENTIAL, 0.8F}}) {
+        dragon2_of(cut_off).safety = safety;
+        candidate_moves[move] = {};
+        add_connection_move(move, wall, cut_off);
+        estimate_strategical_value(move, BLACK, 0, true);
+        EXPECT_FLOAT_EQ(candidate_moves[move].strategical_value, factor * dragon[stone].effective_size)
+            << status_name(safety);
     }
 }
 
