@@ -293,5 +293,24 @@ TEST(ShippedPatterns, ConnectAlongTheSideOnlyWhileTheStoneThereIsShortOfLibertie
     }
 }
 
+TEST(ShippedPatterns, CaptureACuttingStoneToConnectOnlyTwoDragons) {
+    // With a black stone at +, White's stones above and beside the cut are two dragons; without it they are
+    // one already.
+    for (const bool cut : {true, false}) {
+        set_up_board(R"(. . . . . . . .
+                        . X . O . . . .
+                        . X X O . . . .
+                        . . + O . . . .
+                        . O O X * . . .
+                        . . . O . . . .
+                        . . . . . . . .)",
+                     9);
+        if (cut) place_stones(BLACK, vertices_of({marked('+')}));
+        examine(STAGE_FULL);
+        ASSERT_EQ(is_same_dragon(at("D4"), at("C3")), !cut);
+        EXPECT_EQ(accepted_at(pat, "CC71", WHITE), cut ? "E3" : "") << cut;
+    }
+}
+
 }  // namespace
 }  // namespace zorvik
