@@ -312,5 +312,24 @@ TEST(ShippedPatterns, CaptureACuttingStoneToConnectOnlyTwoDragons) {
     }
 }
 
+TEST(ShippedPatterns, AtariFromTheOutsideOnlyWhereTheStonesThenRunIntoTheEdge) {
+    // Once Black has stepped down to J3, White's hane at J5 catches the three stones against the edge, unless
+    // Black's stones above or below take them in. The stones below could not save the two at H4 from an
+    // atari at J3; what counts is the fight after Black's step.
+    const std::pair<const char*, const char*> cases[] = {{"", "G4"}, {"H6 J6", ""}, {"F3 G2 H2", ""}};
+    for (const auto& [black, atari] : cases) {
+        set_up_board(R"(. . . . . . . . .
+                        . . . . . . . O .
+                        . . . . . . * X X
+                        . . . . . . O O .
+                        . . . . . . . . .
+                        . . . . . . . . .)",
+                     9);
+        place_stones(BLACK, black);
+        examine(STAGE_WORMS);
+        EXPECT_EQ(accepted_at(pat, "RE4", WHITE), atari) << black;
+    }
+}
+
 }  // namespace
 }  // namespace zorvik
