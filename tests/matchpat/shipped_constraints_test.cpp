@@ -331,5 +331,28 @@ TEST(ShippedPatterns, AtariFromTheOutsideOnlyWhereTheStonesThenRunIntoTheEdge) {
     }
 }
 
+TEST(ShippedPatterns, SlideDiagonallyOnlyOnTheBorderBetweenTwoFrameworks) {
+    // White's diagonal move at K2 between the stones at J3 and L3 pays where White's framework reaches M2 and
+    // Black's reaches H2.
+    const struct {
+        const char* black;
+        const char* white;
+        const char* move;
+    } cases[] = {
+        {"D4 F3 D7 G5", "M4 N3 O6 Q4 Q7", "K2"},
+        {"", "E4 G3 M4 N3 O6 Q4 Q7", ""},  // H2 lies in no framework of Black's
+        {"D4 F3 D7 G5", "O6 Q4 Q7", ""},   // White's stones are too far off to claim M2
+    };
+    for (const auto& c : cases) {
+        new_board(19);
+        place_stones(BLACK, "J3");
+        place_stones(WHITE, "L3");
+        place_stones(BLACK, c.black);
+        place_stones(WHITE, c.white);
+        examine(STAGE_FULL);
+        EXPECT_EQ(accepted_at(pat, "EB313", WHITE), c.move) << c.black << " / " << c.white;
+    }
+}
+
 }  // namespace
 }  // namespace zorvik
