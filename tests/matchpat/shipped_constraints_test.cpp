@@ -354,5 +354,36 @@ TEST(ShippedPatterns, SlideDiagonallyOnlyOnTheBorderBetweenTwoFrameworks) {
     }
 }
 
+TEST(ShippedPatterns, TakeALibertyFromADeadGroupOnlyWhereItIsLargeAndNoOneIsCounting) {
+    // White's weak stone at C5 has fewer liberties than Black's group below, which is taken as dead. Either
+    // liberty of the stone that touches the group, at * or at a, takes one from it.
+    const struct {
+        float size;
+        bool scoring;
+        const char* move;
+    } cases[] = {{8.5F, false, "D5 C4"}, {8.0F, false, ""}, {8.5F, true, ""}};
+    for (const auto& c : cases) {
+        set_up_board(R"(. . . . . . . .
+                        . . . . . . . .
+                        . . O O O O . .
+                        . . . . . . . .
+                        . X O * . . . .
+                        . . a X X X . .
+                        . . . X . X . .
+                        . . . X X X . .
+                        . . . . . . . .)",
+                     9);
+        examine(STAGE_FULL);
+        const Point group = at("D4");
+        change_dragon_status(group, DEAD);
+        for (Point pos : board_points()) {
+            if (board[pos] == BLACK && is_same_dragon(pos, group)) dragon[pos].effective_size = c.size;
+        }
+        dragon2_of(at("C5")).weakness = 0.6F;
+        const ScopedValue counting(scoring_active, c.scoring);
+        EXPECT_EQ(accepted_at(pat, "CD99", WHITE), c.move) << c.size << ' ' << c.scoring;
+    }
+}
+
 }  // namespace
 }  // namespace zorvik
