@@ -556,6 +556,22 @@ TEST(Threats, AnAtariGainsTheDeadNeighbourThatTheCaptureRevives) {
     EXPECT_FLOAT_EQ(followup(), worm_stake(prey) + dragon_stake(neighbor));
 }
 
+/// Black's atari at * puts its own stone in atari too. White's capture of it still leaves the stone at C2 to
+/// a ko, so the threat stands, but it is worth the prey less twice the stone that it may cost.
+TEST(Threats, AnAtariFromAStoneThatCanBeCapturedCostsTwiceItsStones) {
+    analyze_diagram(R"(. . . . . .
+                       . X X . . .
+                       . X O . . .
+                       . O * . . .)",
+                    9);
+    const Point prey = at("C2");
+    const Point move = marked('*');
+    candidate_moves[move] = {.move_safety = true};
+    add_threat_followup(move, BLACK, {REASON_ATTACK_THREAT, prey, 0});
+    const int stones = 1;
+    EXPECT_FLOAT_EQ(candidate_moves[move].followup_value, worm_stake(prey) - 2.0F * stones);
+}
+
 /// Black's atari at * is also filed as an attack on the stone at F2, which White can still save once he has
 /// connected at a: the threat is worth its prey less twice that stone.
 TEST(Threats, AnAtariCostsTheAttacksThatItsAnswerLeavesDefensible) {
