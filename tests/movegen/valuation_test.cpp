@@ -668,5 +668,43 @@ TEST(Invasions, RunningOutALoneStoneIsAnInvasionFromTheFourthLineUp) {
     }
 }
 
+/// Black's stone at G7 stands between White's wall on the left, which is taken as strong, and White's group
+/// at H7, which is merely alive. Running it out is an invasion while that group is solid; once it is weak,
+/// the stone has something to fight. The stone is taken to cut nothing, so that only its neighbours decide.
+TEST(Invasions, RunningOutALoneStoneIsAnInvasionOnlyWhileEveryGroupThatItTouchesIsSolid) {
+    analyze_diagram(R"(. . . X . X X O . . . . .
+                       . . . X . X X O . . . . .
+                       . . . X . X X O . . . . .
+                       . . . X . X X O . . . . .
+                       . . . X . X X O . . . . .
+                       . . . X . . . O . . . . .
+                       . . . X . O X O . . . . .
+                       . . . X . O . . O . . . .
+                       . . . X . O . X X . . . .
+                       . . . X . O . . . . . . .
+                       . . . X . O . . . . . . .
+                       . . . X . O . . . . . . .
+                       . . . X . O . . . . . . .)");
+    const Point stone = at("G7");
+    const Point wall = at("F7");
+    const Point group = at("H7");
+    ASSERT_FALSE(is_same_dragon(wall, group));
+    ASSERT_EQ(dragon[stone].size, 1);
+    worm[stone].cutstone = 0;
+    worm[stone].cutstone2 = 0;
+    dragon2_of(wall).safety = STRONGLY_ALIVE;
+    dragon2_of(group).safety = ALIVE;
+
+    const Point move = at("K9");
+    const float full = 12 * territory_value_for_color(initial_influence(WHITE), move, WHITE);
+    ASSERT_GT(full, 0);
+    for (const auto& [weakness, penalty] : {std::pair{0.4F, full}, {0.5F, 0.0F}}) {
+        dragon2_of(group).weakness = weakness;
+        candidate_moves[move] = {};
+        add_owl_defense_move(move, stone, WIN);
+        EXPECT_FLOAT_EQ(invasion_penalty(move, BLACK), penalty) << weakness;
+    }
+}
+
 }  // namespace
 }  // namespace zorvik
