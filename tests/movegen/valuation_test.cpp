@@ -1,12 +1,14 @@
 // The territorial and strategic value of reasons that are filed by hand.
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
 #include "engine/analysis/influence.h"
 #include "engine/board/ko.h"
+#include "engine/board/output.h"
 #include "engine/board/scoped_value.h"
 #include "engine/board/vertex.h"
 #include "engine/life/owl/lunch_eyes.h"
@@ -639,6 +641,34 @@ TEST(Threats, AnAtariCostsLessWhereTheAttackThatItSpoilsLeavesAKo) {
         ASSERT_GT(followup, 0) << result_name(c.defense);
         EXPECT_FLOAT_EQ(candidate_moves[move].followup_value, followup) << result_name(c.defense);
     }
+}
+
+/// White's stone at C2 and Black's at D2 are each other's lunch, and White's capture at * saves the one by
+/// taking the other. Both are valued by the territorial valuation already, so the move files no strategic
+/// effect on either; the stones around them that the capture helps or harms still have theirs.
+TEST(Lunches, AStoneThatTheMoveCapturesOrSavesItselfGainsNothingFromItsLunch) {
+    analyze_diagram(R"(. . . . . . .
+                       . . X O . . .
+                       . X O X * . .
+                       . . . O . . .)",
+                    9);
+    const Point move = marked('*');
+    const Point white = at("C2");
+    const Point black = at("D2");
+    ASSERT_NE(std::ranges::find(lunch_pairs, lunch_pair{white, black}), lunch_pairs.end());
+    ASSERT_NE(std::ranges::find(lunch_pairs, lunch_pair{black, white}), lunch_pairs.end());
+    candidate_moves[move] = {.move_safety = true};
+    add_attack_move(move, black, WIN);
+    add_defense_move(move, white, WIN);
+
+    const ScopedValue debug(debug_flags, DEBUG_MOVE_REASONS);
+    testing::internal::CaptureStderr();
+    estimate_territorial_value(move, WHITE, 0, false);
+    estimate_strategical_value(move, WHITE, 0, false);
+    const std::string effects = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(effects, testing::HasSubstr("C3 attacked/defended"));
+    EXPECT_THAT(effects, testing::Not(testing::HasSubstr("C2 attacked/defended")));
+    EXPECT_THAT(effects, testing::Not(testing::HasSubstr("D2 attacked/defended")));
 }
 
 /// Black's stone at G7 leans on nothing but White's wall. Running it out from the fourth line up finds no
