@@ -206,6 +206,30 @@ TEST(Dragons, PartitionTheStonesAndComeOutTheSameWhenMadeTwice) {
     }
 }
 
+/// Two black walls across an empty board, with the gap between them in Black's area: each reaches five points
+/// into it, and they are neighbours when those reaches touch or meet on one point.
+TEST(Dragons, AreNeighborsWithinFivePointsOfOwnAreaEachWay) {
+    for (const auto& [gap, neighbors] :
+         {std::pair(9, true), std::pair(10, true), std::pair(11, false), std::pair(12, false)}) {
+        SCOPED_TRACE(gap);
+        new_board(19);
+        const int near_wall = 2;
+        const int far_wall = near_wall + gap + 1;
+        for (int row = 0; row < 19; ++row) {
+            place_setup_stone(point_at(row, near_wall), BLACK);
+            place_setup_stone(point_at(row, far_wall), BLACK);
+        }
+        engine_reset();
+        examine_position(STAGE_DRAGONS_NO_OWL);
+        const Point near = point_at(9, near_wall);
+        const Point far = point_at(9, far_wall);
+        ASSERT_FALSE(is_same_dragon(near, far));
+        const auto& adjacent = dragon2_of(near).adjacent;
+        EXPECT_EQ(std::ranges::find(adjacent, dragon[far].id) != adjacent.end(), neighbors);
+        EXPECT_EQ(dragon2_of(near).hostile_neighbors, 0);
+    }
+}
+
 TEST(ColoredBoard, LettersTheDragonsInTheColorsOfTheirStatus) {
     analyse(".X.X. \n XXXXX \n ..... \n OOOOO \n .O.O.", STAGE_DRAGONS, 5);
     testing::internal::CaptureStderr();
