@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/analysis/colored_board.h"
 #include "engine/analysis/dragons/health.h"
@@ -228,6 +229,32 @@ TEST(Dragons, AreNeighborsWithinFivePointsOfOwnAreaEachWay) {
         EXPECT_EQ(std::ranges::find(adjacent, dragon[far].id) != adjacent.end(), neighbors);
         EXPECT_EQ(dragon2_of(near).hostile_neighbors, 0);
     }
+}
+
+/// The owl reads every dragon but those that look safe by moyo and way out alone, counting the way out ten
+/// points short: their weakness must be below 0.32, a hundredth less for each point of effective size, but
+/// never below 0.12. Two positions of a real game have dragons just either side of the line.
+TEST(Dragons, SpareTheOwlOnlyThoseThatLookSafeWithoutEyes) {
+    constexpr double CLOSE = 0.01;
+    int spared_close = 0;
+    int read_close = 0;
+    for (int moves : {20, 200}) {
+        SCOPED_TRACE(moves);
+        play_sample_game(moves);
+        engine_reset();
+        examine_position(STAGE_DRAGONS);
+        for (Point origin : dragon_origins()) {
+            const dragon_details& details = dragon2_of(origin);
+            const double weakness = crude_dragon_weakness(ALIVE, {}, false, details.moyo_territorial_value,
+                                                          static_cast<float>(details.escape_route - 10));
+            const double tolerated = std::max(0.12, 0.32 - 0.01 * dragon[origin].effective_size) + 0.00001;
+            const bool spared = weakness < tolerated;
+            EXPECT_EQ(details.owl_status == UNCHECKED, spared) << vertices_of({origin});
+            if (std::abs(weakness - tolerated) < CLOSE) ++(spared ? spared_close : read_close);
+        }
+    }
+    EXPECT_GT(spared_close, 0);
+    EXPECT_GT(read_close, 0);
 }
 
 TEST(ColoredBoard, LettersTheDragonsInTheColorsOfTheirStatus) {
