@@ -5,6 +5,7 @@
 #include <regex>
 #include <tuple>
 
+#include "engine/analysis/influence.h"
 #include "engine/board/hash.h"
 #include "engine/board/scoped_value.h"
 #include "engine/board/strings.h"
@@ -388,6 +389,48 @@ TEST(Owl, AnswersWithEmptyPointsAndLeavesEverythingAsItWas) {
         const auto before = engine_state();
         for (Point d : dragon_origins()) ask_everything(d);
         EXPECT_TRUE(engine_state() == before);
+    }
+}
+
+/// White's stone at D1 cuts the black corner off from the string on the E line, which has room to run. Four
+/// steps from the corner there is nothing to reach; four from the corner and the string together lie G6, H5
+/// and J2 to J4. Taking the stone gives a second eye only by the way out that it opens: more than two points
+/// of it, and it makes the corner live outright when the way out is wider than four and there was none
+/// before.
+TEST(Owl, ALunchIsWorthMoreEyesForTheWayOutItsCaptureOpens) {
+    set_up_board(R"(
+        . . . . . . . . .
+        O O O O O . . . .
+        X X X O X . . . .
+        . . X O X . . . .
+        . X X . X . . . .
+        . . X O X . . . .)",
+                 13);
+    const struct {
+        const char* idea;
+        const char* to_area;  // Worth 2 each.
+        const char* to_open;  // Worth 1 each.
+        const char* to_moyo;  // Worth 4 each.
+        int probable, max;
+    } cases[] = {
+        {"nothing to reach", "", "", "", 1, 1},
+        {"two points of way out", "J3", "", "", 1, 1},
+        {"three points of way out", "J3", "J4", "", 1, 2},
+        {"four points of way out", "J3 J4", "", "", 1, 2},
+        {"five points of way out", "", "J4", "J3", 2, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.idea);
+        examine_afresh();
+        owl_data& owl = owl_setup_goal(at("B2"));
+        owl.escape_values.fill(0);
+        for (Point pos : points_at(c.to_area)) owl.escape_values[pos] = ESCAPE_TO_AREA;
+        for (Point pos : points_at(c.to_open)) owl.escape_values[pos] = ESCAPE_TO_OPEN;
+        for (Point pos : points_at(c.to_moyo)) owl.escape_values[pos] = ESCAPE_TO_MOYO;
+        const lunch_eyes eyes = owl_lunch_eye_estimate(at("D1"), owl);
+        EXPECT_EQ(eyes.min, 0);
+        EXPECT_EQ(eyes.probable, c.probable);
+        EXPECT_EQ(eyes.max, c.max);
     }
 }
 
