@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <regex>
 #include <tuple>
+#include <vector>
 
 #include "engine/analysis/influence.h"
 #include "engine/board/hash.h"
+#include "engine/board/move_stack.h"
 #include "engine/board/scoped_value.h"
 #include "engine/board/strings.h"
 #include "engine/board/vertex.h"
@@ -17,6 +20,7 @@
 #include "engine/life/owl/owl_data.h"
 #include "engine/life/owl/pattern_moves.h"
 #include "engine/life/owl/predicates.h"
+#include "engine/life/owl/surroundings.h"
 #include "engine/life/semeai.h"
 #include "engine/matchpat/databases.h"
 #include "engine/reading/depths.h"
@@ -431,6 +435,48 @@ TEST(Owl, ALunchIsWorthMoreEyesForTheWayOutItsCaptureOpens) {
         EXPECT_EQ(eyes.min, 0);
         EXPECT_EQ(eyes.probable, c.probable);
         EXPECT_EQ(eyes.max, c.max);
+    }
+}
+
+/// Four steps from the black string on the E line lie G6, H5 and J2 to J4. Three moves into the reading, the
+/// string is out once those points are worth five; sooner the reading does not believe it.
+TEST(Owl, TheGoalIsOutWithFivePointsOfWayOutThreeMovesDeep) {
+    set_up_board(R"(
+        . . . . . . . . .
+        O O O O O . . . .
+        X X X O X . . . .
+        . . X O X . . . .
+        . X X . X . . . .
+        . . X O X . . . .)",
+                 13);
+    const struct {
+        const char* idea;
+        const char* moves;
+        const char* to_area;  // Worth 2 each.
+        const char* to_open;  // Worth 1 each.
+        const char* to_moyo;  // Worth 4 each.
+        bool escaped;
+    } cases[] = {
+        {"four points of way out", "N13 N12 N11", "J3 J4", "", "", false},
+        {"five points of way out", "N13 N12 N11", "", "J4", "J3", true},
+        {"five points, two moves deep", "N13 N12", "", "J4", "J3", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.idea);
+        examine_afresh();
+        owl_data& owl = owl_setup_goal(at("E2"));
+        owl.escape_values.fill(0);
+        for (Point pos : points_at(c.to_area)) owl.escape_values[pos] = ESCAPE_TO_AREA;
+        for (Point pos : points_at(c.to_open)) owl.escape_values[pos] = ESCAPE_TO_OPEN;
+        for (Point pos : points_at(c.to_moyo)) owl.escape_values[pos] = ESCAPE_TO_MOYO;
+        std::vector<std::unique_ptr<TriedMove>> played;
+        Color color = WHITE;
+        for (Point move : points_at(c.moves)) {
+            played.push_back(std::make_unique<TriedMove>(move, color, "test"));
+            ASSERT_TRUE(*played.back());
+            color = OTHER_COLOR(color);
+        }
+        EXPECT_EQ(owl_goal_has_escaped(owl), c.escaped);
     }
 }
 
