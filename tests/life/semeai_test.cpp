@@ -314,5 +314,29 @@ TEST(Semeai, LooksForSekiInTheEyeOfADragonWithASmallMoyoOnly) {
     }
 }
 
+/// Black's four stones on the third line are small beside White's fifteen, and a small dragon cares more
+/// about killing than about living. After White's D1 Black could settle for a seki; it fights a ko instead,
+/// in which it must find the first threat.
+TEST(Semeai, ASmallDragonFightsAKoRatherThanSettleForSeki) {
+    set_up_board(R"(. . . . . . . . .
+                    . . . . . . . . .
+                    . . . . . . . . .
+                    X X X X X X X . .
+                    O O O O O O X . .
+                    O . O O O O X . .
+                    X X X X O O X . .
+                    . . . . X O X . .
+                    . O . . . O X . .)");
+    examine_afresh(STAGE_DRAGONS);
+    const Point black = at("A3");
+    const Point white = at("A5");
+    ASSERT_EQ(dragon[black].size, 4);
+    ASSERT_EQ(dragon[white].size, 15);
+    const semeai_result race = owl_analyze_semeai(white, black);
+    EXPECT_EQ(race.move, at("D1"));
+    EXPECT_EQ(race.resulta, KO_A);
+    EXPECT_EQ(race.resultb, KO_A);
+}
+
 }  // namespace
 }  // namespace zorvik
