@@ -25,6 +25,7 @@
 #include "engine/matchpat/databases.h"
 #include "engine/reading/depths.h"
 #include "engine/reasons/queries.h"
+#include "engine/reasons/store.h"
 #include "engine/records/dragon_data.h"
 #include "engine/records/worm_data.h"
 #include "tests/life/owl_support.h"
@@ -477,6 +478,39 @@ TEST(Owl, TheGoalIsOutWithFivePointsOfWayOutThreeMovesDeep) {
             color = OTHER_COLOR(color);
         }
         EXPECT_EQ(owl_goal_has_escaped(owl), c.escaped);
+    }
+}
+
+/// A hundred and ten moves into the sample game, Black at B3 would kill the white stone at A3, but Black's
+/// own stone at A4 dies all the same:
+///
+///     5 . X O . O
+///     4 X O . O .
+///     3 O * . O .
+///     2 . . . . .
+///       A B C D E
+///
+/// So small a dragon is not worth the attack. One of an effective size of 8 would be, whatever the price.
+TEST(Owl, AnAttackThatCostsTheAttackersIsWorthItOnlyOnALargeDragon) {
+    play_sample_game(110);
+    engine_reset();
+    examine_position(STAGE_DRAGONS);
+    const Point stone = dragon[at("A3")].origin;
+    const Point attack = at("B3");
+    ASSERT_EQ(dragon[stone].status, CRITICAL);
+    ASSERT_EQ(dragon2_of(stone).owl_attack_point, attack);
+    ASSERT_EQ(dragon[at("A4")].status, CRITICAL);
+    const status_code safety = dragon2_of(stone).safety;
+
+    for (const auto& [size, worth_it] :
+         {std::pair(dragon[stone].effective_size, false), std::pair(7.99F, false), std::pair(8.0F, true)}) {
+        SCOPED_TRACE(size);
+        dragon2_of(stone).safety = safety;
+        dragon[stone].effective_size = size;
+        reset_move_reasons();
+        owl_move_reasons(BLACK);
+        EXPECT_EQ(dragon2_of(stone).safety, worth_it ? safety : INESSENTIAL);
+        EXPECT_EQ(owl_attack_code_of_move(attack, stone), worth_it ? WIN : FAILS);
     }
 }
 
