@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/analysis/colored_board.h"
 #include "engine/analysis/dragons/health.h"
@@ -204,6 +205,56 @@ TEST(Dragons, PartitionTheStonesAndComeOutTheSameWhenMadeTwice) {
         EXPECT_EQ(checked_records(), first);
         EXPECT_EQ(plain_board_text(), position);
     }
+}
+
+/// Two black walls across an empty board, with the gap between them in Black's area: each reaches five points
+/// into it, and they are neighbours when those reaches touch or meet on one point.
+TEST(Dragons, AreNeighborsWithinFivePointsOfOwnAreaEachWay) {
+    for (const auto& [gap, neighbors] :
+         {std::pair(9, true), std::pair(10, true), std::pair(11, false), std::pair(12, false)}) {
+        SCOPED_TRACE(gap);
+        new_board(19);
+        const int near_wall = 2;
+        const int far_wall = near_wall + gap + 1;
+        for (int row = 0; row < 19; ++row) {
+            place_setup_stone(point_at(row, near_wall), BLACK);
+            place_setup_stone(point_at(row, far_wall), BLACK);
+        }
+        engine_reset();
+        examine_position(STAGE_DRAGONS_NO_OWL);
+        const Point near = point_at(9, near_wall);
+        const Point far = point_at(9, far_wall);
+        ASSERT_FALSE(is_same_dragon(near, far));
+        const auto& adjacent = dragon2_of(near).adjacent;
+        EXPECT_EQ(std::ranges::find(adjacent, dragon[far].id) != adjacent.end(), neighbors);
+        EXPECT_EQ(dragon2_of(near).hostile_neighbors, 0);
+    }
+}
+
+/// The owl reads every dragon but those that look safe by moyo and way out alone, counting the way out ten
+/// points short: their weakness must be below 0.32, a hundredth less for each point of effective size, but
+/// never below 0.12. Two positions of a real game have dragons just either side of the line.
+TEST(Dragons, SpareTheOwlOnlyThoseThatLookSafeWithoutEyes) {
+    constexpr double CLOSE = 0.01;
+    int spared_close = 0;
+    int read_close = 0;
+    for (int moves : {20, 200}) {
+        SCOPED_TRACE(moves);
+        play_sample_game(moves);
+        engine_reset();
+        examine_position(STAGE_DRAGONS);
+        for (Point origin : dragon_origins()) {
+            const dragon_details& details = dragon2_of(origin);
+            const double weakness = crude_dragon_weakness(ALIVE, {}, false, details.moyo_territorial_value,
+                                                          static_cast<float>(details.escape_route - 10));
+            const double tolerated = std::max(0.12, 0.32 - 0.01 * dragon[origin].effective_size) + 0.00001;
+            const bool spared = weakness < tolerated;
+            EXPECT_EQ(details.owl_status == UNCHECKED, spared) << vertices_of({origin});
+            if (std::abs(weakness - tolerated) < CLOSE) ++(spared ? spared_close : read_close);
+        }
+    }
+    EXPECT_GT(spared_close, 0);
+    EXPECT_GT(read_close, 0);
 }
 
 TEST(ColoredBoard, LettersTheDragonsInTheColorsOfTheirStatus) {

@@ -167,7 +167,8 @@ TEST(HalfEyes, TheDiagonalsDecide) {
         const char* diagram;
         half_eye_type type;
         const char* value;
-        float diagonals;  // Each counts 2 if the opponent holds it, 1 if it is open, and 1 if off the board.
+        float diagonals;  // Each counts 2 if the opponent holds it, 1 if it is open, 1 if off the board, and
+                          // 3/4 if the opponent can take it only by a ko.
     };
     const eye eyes[] = {
         {".X.O... \n .XXOO.. \n ..OaO.. \n ..OOO.. \n .......", NO_HALF_EYE, "1111", 2.0F},
@@ -175,6 +176,9 @@ TEST(HalfEyes, TheDiagonalsDecide) {
         {".X.O.X. \n .XXOXX. \n ..OaO.. \n ..OOO.. \n .......", FALSE_EYE, "0000", 4.0F},
         {".OOO... \n .OObXX. \n .OaOO..", HALF_EYE, "0011", 3.0F},
         {".OOO... \n .OOXXX. \n .OaOO..", FALSE_EYE, "0000", 4.0F},
+        {"....... \n .OOX... \n OObOX.. \n OaOX...", HALF_EYE, "0011", 2.75F},
+        {"...X... \n ..XOX.. \n ..O.OO. \n ..OOaOO \n ..ObO.O \n ..XOXOX \n ...X.X.", HALF_EYE, "0011",
+         2.25F},
     };
     for (const auto& [diagram, type, value, diagonals] : eyes) {
         SCOPED_TRACE(diagram);

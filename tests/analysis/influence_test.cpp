@@ -301,5 +301,34 @@ TEST(Influence, DrawsTheMapsThatAreAskedFor) {
     EXPECT_EQ(drawn.find("moyo"), std::string::npos);
 }
 
+/// On an empty board every point is in the open, except for one that the runner's own stones (b to d) crowd
+/// in: a stone beside it weighs 3, or 2 when it stands on the edge with nothing behind it, a diagonal stone 2
+/// and the edge of the board 1 for each point it takes away. A weight of 6 closes the point.
+TEST(Influence, ClosesAPointThatTheRunnerCrowdsIn) {
+    const struct {
+        const char* crowding;
+        const char* diagram;
+        escape_grade grade;
+    } cases[] = {
+        {"two stones beside it", ". . b .\n. c a .\n. . . .\n. . . .", NO_ESCAPE},
+        {"one beside and one on the edge beside", ". b .\nc a .\n. . .\n. . .", ESCAPE_TO_OPEN},
+        {"one beside and one diagonal", ". b c .\n. . a .\n. . . .\n. . . .", ESCAPE_TO_OPEN},
+        {"three diagonals", ". b . c\n. . a .\n. d . .\n. . . .", NO_ESCAPE},
+        {"the corner alone", "a . .", ESCAPE_TO_OPEN},
+        {"the edge and one stone along it", ". a b .", NO_ESCAPE},
+        {"one on the edge below and one beside", ". . . .\n. . a b\n. . c .", ESCAPE_TO_OPEN},
+        {"one on the edge below and two diagonals", ". b . c\n. . a .\n. . d .", NO_ESCAPE},
+    };
+    for (const auto& [crowding, diagram, grade] : cases) {
+        SCOPED_TRACE(crowding);
+        set_up_board(diagram, 19);
+        PointMarks runner{};
+        for (char mark : std::string_view(diagram))
+            if (mark > 'a' && mark <= 'z') runner[marked(mark)] = 1;
+        analyze();
+        EXPECT_EQ(compute_escape_influence(BLACK, find_safe_stones(WHITE), &runner)[marked('a')], grade);
+    }
+}
+
 }  // namespace
 }  // namespace zorvik

@@ -5,6 +5,7 @@
 #include "engine/board/move_stack.h"
 #include "engine/board/scoped_value.h"
 #include "engine/movegen/examine.h"
+#include "engine/reading/tactics.h"
 #include "engine/records/playout.h"
 #include "tests/support/diagram.h"
 
@@ -128,6 +129,24 @@ TEST(Worms, ATriedStoneOnACapturedWormKeepsItsRecord) {
     change_attack(at("A1"), at("E3"), WIN);
     EXPECT_EQ(known_attack_code(at("E3"), at("A1")), WIN);
     EXPECT_EQ(known_attack_code(at("E3"), at("B1")), FAILS);
+}
+
+/// White at a leaves the two black stones four liberties in a closed pocket, and then they are lost. An
+/// attack pattern against the stone at B3 points at a, but a string of five liberties is beyond the attack
+/// patterns, and reading does not look at it either: it keeps no attack.
+TEST(Worms, AttackPatternsPassOverAStringOfFiveLiberties) {
+    analyze(R"(O O O O O O O . .
+               O O O O O O O . .
+               O X . a . O O . .
+               O . O X X . O . .
+               O O O . . . O . .)");
+    const worm_data& stones = worm[at("D2")];
+    ASSERT_EQ(stones.liberties, 5);
+    EXPECT_EQ(stones.attack_codes[0], FAILS);
+    EXPECT_EQ(stones.attack_points[0], NO_MOVE);
+
+    const TriedMove net(marked('a'), WHITE, "test");
+    EXPECT_EQ(attack(at("D2")), WIN);
 }
 
 }  // namespace

@@ -143,5 +143,30 @@ TEST(Combinations, AMoveThatInvitesOneIsUnsafe) {
     EXPECT_EQ(repair, NO_MOVE);
 }
 
+/// The atari and double atari from above, but Black's atari at a would now be a lone stone with two
+/// liberties, x and y. White defends by taking either of them first, for then a stone at a could be captured
+/// at once.
+TEST(Combinations, CanBeDefendedAtTheLibertiesOfAThreatWithTwo) {
+    analyze_diagram(R"(. . X O . . . . .
+                       . . X O . . . . .
+                       . . X O O O O . .
+                       . X X . . . O . .
+                       . X O O c . O . .
+                       . X X X b y O . .
+                       . . X O O a O . .
+                       . . X X X x O . .
+                       . . . . . . O . .)");
+    PointMarks defenses;
+    ASSERT_GT(atari_atari(BLACK, nullptr, &defenses), 0);
+    for (char liberty : {'x', 'y'}) {
+        SCOPED_TRACE(liberty);
+        EXPECT_NE(defenses[marked(liberty)], 0);
+        const SavedGame game;
+        commit_move(marked(liberty), WHITE);
+        examine_anew();
+        EXPECT_EQ(atari_atari(BLACK), 0);
+    }
+}
+
 }  // namespace
 }  // namespace zorvik

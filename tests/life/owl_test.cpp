@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <regex>
 #include <tuple>
+#include <vector>
 
+#include "engine/analysis/influence.h"
 #include "engine/board/hash.h"
+#include "engine/board/move_stack.h"
 #include "engine/board/scoped_value.h"
 #include "engine/board/strings.h"
 #include "engine/board/vertex.h"
@@ -16,10 +20,12 @@
 #include "engine/life/owl/owl_data.h"
 #include "engine/life/owl/pattern_moves.h"
 #include "engine/life/owl/predicates.h"
+#include "engine/life/owl/surroundings.h"
 #include "engine/life/semeai.h"
 #include "engine/matchpat/databases.h"
 #include "engine/reading/depths.h"
 #include "engine/reasons/queries.h"
+#include "engine/reasons/store.h"
 #include "engine/records/dragon_data.h"
 #include "engine/records/worm_data.h"
 #include "tests/life/owl_support.h"
@@ -388,6 +394,123 @@ TEST(Owl, AnswersWithEmptyPointsAndLeavesEverythingAsItWas) {
         const auto before = engine_state();
         for (Point d : dragon_origins()) ask_everything(d);
         EXPECT_TRUE(engine_state() == before);
+    }
+}
+
+/// White's stone at D1 cuts the black corner off from the string on the E line, which has room to run. Four
+/// steps from the corner there is nothing to reach; four from the corner and the string together lie G6, H5
+/// and J2 to J4. Taking the stone gives a second eye only by the way out that it opens: more than two points
+/// of it, and it makes the corner live outright when the way out is wider than four and there was none
+/// before.
+TEST(Owl, ALunchIsWorthMoreEyesForTheWayOutItsCaptureOpens) {
+    set_up_board(R"(
+        . . . . . . . . .
+        O O O O O . . . .
+        X X X O X . . . .
+        . . X O X . . . .
+        . X X . X . . . .
+        . . X O X . . . .)",
+                 13);
+    const struct {
+        const char* idea;
+        const char* to_area;  // Worth 2 each.
+        const char* to_open;  // Worth 1 each.
+        const char* to_moyo;  // Worth 4 each.
+        int probable, max;
+    } cases[] = {
+        {"nothing to reach", "", "", "", 1, 1},
+        {"two points of way out", "J3", "", "", 1, 1},
+        {"three points of way out", "J3", "J4", "", 1, 2},
+        {"four points of way out", "J3 J4", "", "", 1, 2},
+        {"five points of way out", "", "J4", "J3", 2, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.idea);
+        examine_afresh();
+        owl_data& owl = owl_setup_goal(at("B2"));
+        owl.escape_values.fill(0);
+        for (Point pos : points_at(c.to_area)) owl.escape_values[pos] = ESCAPE_TO_AREA;
+        for (Point pos : points_at(c.to_open)) owl.escape_values[pos] = ESCAPE_TO_OPEN;
+        for (Point pos : points_at(c.to_moyo)) owl.escape_values[pos] = ESCAPE_TO_MOYO;
+        const lunch_eyes eyes = owl_lunch_eye_estimate(at("D1"), owl);
+        EXPECT_EQ(eyes.min, 0);
+        EXPECT_EQ(eyes.probable, c.probable);
+        EXPECT_EQ(eyes.max, c.max);
+    }
+}
+
+/// Four steps from the black string on the E line lie G6, H5 and J2 to J4. Three moves into the reading, the
+/// string is out once those points are worth five; sooner the reading does not believe it.
+TEST(Owl, TheGoalIsOutWithFivePointsOfWayOutThreeMovesDeep) {
+    set_up_board(R"(
+        . . . . . . . . .
+        O O O O O . . . .
+        X X X O X . . . .
+        . . X O X . . . .
+        . X X . X . . . .
+        . . X O X . . . .)",
+                 13);
+    const struct {
+        const char* idea;
+        const char* moves;
+        const char* to_area;  // Worth 2 each.
+        const char* to_open;  // Worth 1 each.
+        const char* to_moyo;  // Worth 4 each.
+        bool escaped;
+    } cases[] = {
+        {"four points of way out", "N13 N12 N11", "J3 J4", "", "", false},
+        {"five points of way out", "N13 N12 N11", "", "J4", "J3", true},
+        {"five points, two moves deep", "N13 N12", "", "J4", "J3", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.idea);
+        examine_afresh();
+        owl_data& owl = owl_setup_goal(at("E2"));
+        owl.escape_values.fill(0);
+        for (Point pos : points_at(c.to_area)) owl.escape_values[pos] = ESCAPE_TO_AREA;
+        for (Point pos : points_at(c.to_open)) owl.escape_values[pos] = ESCAPE_TO_OPEN;
+        for (Point pos : points_at(c.to_moyo)) owl.escape_values[pos] = ESCAPE_TO_MOYO;
+        std::vector<std::unique_ptr<TriedMove>> played;
+        Color color = WHITE;
+        for (Point move : points_at(c.moves)) {
+            played.push_back(std::make_unique<TriedMove>(move, color, "test"));
+            ASSERT_TRUE(*played.back());
+            color = OTHER_COLOR(color);
+        }
+        EXPECT_EQ(owl_goal_has_escaped(owl), c.escaped);
+    }
+}
+
+/// A hundred and ten moves into the sample game, Black at B3 would kill the white stone at A3, but Black's
+/// own stone at A4 dies all the same:
+///
+///     5 . X O . O
+///     4 X O . O .
+///     3 O * . O .
+///     2 . . . . .
+///       A B C D E
+///
+/// So small a dragon is not worth the attack. One of an effective size of 8 would be, whatever the price.
+TEST(Owl, AnAttackThatCostsTheAttackersIsWorthItOnlyOnALargeDragon) {
+    play_sample_game(110);
+    engine_reset();
+    examine_position(STAGE_DRAGONS);
+    const Point stone = dragon[at("A3")].origin;
+    const Point attack = at("B3");
+    ASSERT_EQ(dragon[stone].status, CRITICAL);
+    ASSERT_EQ(dragon2_of(stone).owl_attack_point, attack);
+    ASSERT_EQ(dragon[at("A4")].status, CRITICAL);
+    const status_code safety = dragon2_of(stone).safety;
+
+    for (const auto& [size, worth_it] :
+         {std::pair(dragon[stone].effective_size, false), std::pair(7.99F, false), std::pair(8.0F, true)}) {
+        SCOPED_TRACE(size);
+        dragon2_of(stone).safety = safety;
+        dragon[stone].effective_size = size;
+        reset_move_reasons();
+        owl_move_reasons(BLACK);
+        EXPECT_EQ(dragon2_of(stone).safety, worth_it ? safety : INESSENTIAL);
+        EXPECT_EQ(owl_attack_code_of_move(attack, stone), worth_it ? WIN : FAILS);
     }
 }
 

@@ -280,5 +280,63 @@ TEST(Semeai, RevisesTheStatusesOfTheDragons) {
     }
 }
 
+/// Black's two stones in the corner look dead, but Black at B1 gives them an eye at A1 and a liberty at C1
+/// shared with White, whose only other eye is D2: a seki. A living dragon with a moyo of more than ten points
+/// does not depend on this corner, and its dead stones there are not looked at again.
+TEST(Semeai, LooksForSekiInTheEyeOfADragonWithASmallMoyoOnly) {
+    set_up_board(R"(. . . . . . . . .
+                    . . . . . . . . .
+                    . . . . . . . . .
+                    . . . . . . . . .
+                    X X X X X X . . .
+                    O O O O O X . . .
+                    O O O O O X . . .
+                    X X O . O X . . .
+                    . . . O O X . . .)");
+    const Point stones = at("A2");
+    const Point host = at("A4");
+    for (const auto& [moyo, status] : {std::pair(10, CRITICAL), std::pair(11, DEAD)}) {
+        SCOPED_TRACE(moyo);
+        examine_afresh(STAGE_DRAGONS);
+        // White lives, as the race between the two has shown; Black's stones are dead, as the owl judged
+        // them.
+        change_dragon_status(host, ALIVE);
+        change_dragon_status(stones, DEAD);
+        dragon2_of(host).moyo_size = moyo;
+        dragon2_of(stones).semeai_defense_point = NO_MOVE;
+        dragon2_of(stones).semeai_attack_point = NO_MOVE;
+        analyze_all_semeais();
+        EXPECT_EQ(dragon[stones].status, status);
+        // White takes the seki away at the same point.
+        const Point seki_point = status == CRITICAL ? at("B1") : NO_MOVE;
+        EXPECT_EQ(dragon2_of(stones).semeai_defense_point, seki_point);
+        EXPECT_EQ(dragon2_of(stones).semeai_attack_point, seki_point);
+    }
+}
+
+/// Black's four stones on the third line are small beside White's fifteen, and a small dragon cares more
+/// about killing than about living. After White's D1 Black could settle for a seki; it fights a ko instead,
+/// in which it must find the first threat.
+TEST(Semeai, ASmallDragonFightsAKoRatherThanSettleForSeki) {
+    set_up_board(R"(. . . . . . . . .
+                    . . . . . . . . .
+                    . . . . . . . . .
+                    X X X X X X X . .
+                    O O O O O O X . .
+                    O . O O O O X . .
+                    X X X X O O X . .
+                    . . . . X O X . .
+                    . O . . . O X . .)");
+    examine_afresh(STAGE_DRAGONS);
+    const Point black = at("A3");
+    const Point white = at("A5");
+    ASSERT_EQ(dragon[black].size, 4);
+    ASSERT_EQ(dragon[white].size, 15);
+    const semeai_result race = owl_analyze_semeai(white, black);
+    EXPECT_EQ(race.move, at("D1"));
+    EXPECT_EQ(race.resulta, KO_A);
+    EXPECT_EQ(race.resultb, KO_A);
+}
+
 }  // namespace
 }  // namespace zorvik
