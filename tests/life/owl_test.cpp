@@ -397,20 +397,30 @@ TEST(Owl, AnswersWithEmptyPointsAndLeavesEverythingAsItWas) {
     }
 }
 
+/// A black corner that White's stone at D1 cuts off from the string on the E line, which has room to run.
+constexpr const char* CORNER_CUT_OFF_BY_D1 = R"(
+        . . . . . . . . .
+        O O O O O . . . .
+        X X X O X . . . .
+        . . X O X . . . .
+        . X X . X . . . .
+        . . X O X . . . .)";
+
+/// Lets the goal see a way out only at the points given, worth 2, 1 and 4 each.
+void set_way_out(owl_data& owl, const char* to_area, const char* to_open, const char* to_moyo) {
+    owl.escape_values.fill(0);
+    for (Point pos : points_at(to_area)) owl.escape_values[pos] = ESCAPE_TO_AREA;
+    for (Point pos : points_at(to_open)) owl.escape_values[pos] = ESCAPE_TO_OPEN;
+    for (Point pos : points_at(to_moyo)) owl.escape_values[pos] = ESCAPE_TO_MOYO;
+}
+
 /// White's stone at D1 cuts the black corner off from the string on the E line, which has room to run. Four
 /// steps from the corner there is nothing to reach; four from the corner and the string together lie G6, H5
 /// and J2 to J4. Taking the stone gives a second eye only by the way out that it opens: more than two points
 /// of it, and it makes the corner live outright when the way out is wider than four and there was none
 /// before.
 TEST(Owl, ALunchIsWorthMoreEyesForTheWayOutItsCaptureOpens) {
-    set_up_board(R"(
-        . . . . . . . . .
-        O O O O O . . . .
-        X X X O X . . . .
-        . . X O X . . . .
-        . X X . X . . . .
-        . . X O X . . . .)",
-                 13);
+    set_up_board(CORNER_CUT_OFF_BY_D1, 13);
     const struct {
         const char* idea;
         const char* to_area;  // Worth 2 each.
@@ -428,10 +438,7 @@ TEST(Owl, ALunchIsWorthMoreEyesForTheWayOutItsCaptureOpens) {
         SCOPED_TRACE(c.idea);
         examine_afresh();
         owl_data& owl = owl_setup_goal(at("B2"));
-        owl.escape_values.fill(0);
-        for (Point pos : points_at(c.to_area)) owl.escape_values[pos] = ESCAPE_TO_AREA;
-        for (Point pos : points_at(c.to_open)) owl.escape_values[pos] = ESCAPE_TO_OPEN;
-        for (Point pos : points_at(c.to_moyo)) owl.escape_values[pos] = ESCAPE_TO_MOYO;
+        set_way_out(owl, c.to_area, c.to_open, c.to_moyo);
         const lunch_eyes eyes = owl_lunch_eye_estimate(at("D1"), owl);
         EXPECT_EQ(eyes.min, 0);
         EXPECT_EQ(eyes.probable, c.probable);
@@ -442,14 +449,7 @@ TEST(Owl, ALunchIsWorthMoreEyesForTheWayOutItsCaptureOpens) {
 /// Four steps from the black string on the E line lie G6, H5 and J2 to J4. Three moves into the reading, the
 /// string is out once those points are worth five; sooner the reading does not believe it.
 TEST(Owl, TheGoalIsOutWithFivePointsOfWayOutThreeMovesDeep) {
-    set_up_board(R"(
-        . . . . . . . . .
-        O O O O O . . . .
-        X X X O X . . . .
-        . . X O X . . . .
-        . X X . X . . . .
-        . . X O X . . . .)",
-                 13);
+    set_up_board(CORNER_CUT_OFF_BY_D1, 13);
     const struct {
         const char* idea;
         const char* moves;
@@ -466,10 +466,7 @@ TEST(Owl, TheGoalIsOutWithFivePointsOfWayOutThreeMovesDeep) {
         SCOPED_TRACE(c.idea);
         examine_afresh();
         owl_data& owl = owl_setup_goal(at("E2"));
-        owl.escape_values.fill(0);
-        for (Point pos : points_at(c.to_area)) owl.escape_values[pos] = ESCAPE_TO_AREA;
-        for (Point pos : points_at(c.to_open)) owl.escape_values[pos] = ESCAPE_TO_OPEN;
-        for (Point pos : points_at(c.to_moyo)) owl.escape_values[pos] = ESCAPE_TO_MOYO;
+        set_way_out(owl, c.to_area, c.to_open, c.to_moyo);
         std::vector<std::unique_ptr<TriedMove>> played;
         Color color = WHITE;
         for (Point move : points_at(c.moves)) {
