@@ -64,6 +64,20 @@ void set_up_race(group black, group white, int shared) {
     set_up_board(diagram);
 }
 
+/// The owl goals of the two bands, as the race reader sets them, after a fresh analysis.
+struct race_goals {
+    owl_data& black;
+    owl_data& white;
+};
+
+race_goals examine_race() {
+    examine_afresh();
+    owl_data& black = owl_setup_goal(BLACK_GROUP);
+    owl_data& white = owl_stack_slot(false);
+    owl_goal_from_dragons(WHITE_GROUP, NO_MOVE, white);
+    return {black, white};
+}
+
 TEST(Semeai, ComesOutAsLibertyCountingSays) {
     const group groups[] = {{0, false}, {1, false}, {2, false}, {4, false}, {0, true}, {1, true}, {3, true}};
     for (group black : groups) {
@@ -148,10 +162,7 @@ TEST(Semeai, TacticalAnswerDoesNotStandInForTheRealOne) {
 /// Counting one side's eyes lays out the other's spaces anew; their values wait for his own count.
 TEST(Semeai, CountingOneSidesEyesLaysOutTheOthersAnew) {
     set_up_race({3, true}, {3, true}, 1);
-    examine_afresh();
-    owl_data& black = owl_setup_goal(BLACK_GROUP);
-    owl_data& white = owl_stack_slot(false);
-    owl_goal_from_dragons(WHITE_GROUP, NO_MOVE, white);
+    auto [black, white] = examine_race();
     owl_escape_value_map(white);
 
     owl_eye_and_lunch_scores(black, OWL_DEFENDER, {&white});
@@ -175,10 +186,7 @@ TEST(Semeai, ALibertyThatCapturesAWormOutrightEarnsNoBonusForIt) {
     remove_setup_stone(lone_stone);
     place_setup_stone(lone_stone, WHITE);
     place_setup_stone(at("Q1"), BLACK);
-    examine_afresh();
-    owl_data& black = owl_setup_goal(BLACK_GROUP);
-    owl_data& white = owl_stack_slot(false);
-    owl_goal_from_dragons(WHITE_GROUP, NO_MOVE, white);
+    auto [black, white] = examine_race();
 
     semeai_race race;
     race.worms.push_back({lone_stone, false});
@@ -212,10 +220,7 @@ TEST(Semeai, RatesALibertyByItsKindAndTheLibertiesItWins) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.idea);
         set_up_race(c.black, c.white, c.shared);
-        examine_afresh();
-        owl_data& black = owl_setup_goal(BLACK_GROUP);
-        owl_data& white = owl_stack_slot(false);
-        owl_goal_from_dragons(WHITE_GROUP, NO_MOVE, white);
+        auto [black, white] = examine_race();
 
         const semeai_race race;
         SemeaiMoves moves(race, {BLACK_GROUP, black}, {WHITE_GROUP, white});
@@ -233,10 +238,7 @@ TEST(Semeai, SavesAWormOfTheRaceBeforeItTakesALiberty) {
     remove_setup_stone(lone_stone);
     place_setup_stone(lone_stone, BLACK);
     place_setup_stone(at("D1"), WHITE);
-    examine_afresh();
-    owl_data& black = owl_setup_goal(BLACK_GROUP);
-    owl_data& white = owl_stack_slot(false);
-    owl_goal_from_dragons(WHITE_GROUP, NO_MOVE, white);
+    auto [black, white] = examine_race();
 
     semeai_race race;
     race.worms.push_back({lone_stone, false});
