@@ -272,6 +272,28 @@ TEST(PersistentCache, AFullCacheMakesRoomOnlyForADearerResult) {
     EXPECT_TRUE(search_reading_cache(ATTACK, stones[0]));
 }
 
+TEST(PersistentCache, AnAgedBreakInGivesWayToACheaperOne) {
+    new_board(MAX_BOARD);
+    clear_persistent_caches();
+    place_stones(BLACK, "C3");
+    const PointMarks goal{};
+    const auto store = [&](std::uint64_t signature, int cost) {
+        store_breakin_cache(BREAK_IN, at("C3"), {signature}, WIN, NO_MOVE, cost, 100, goal);
+    };
+    const auto kept = [](std::uint64_t signature) {
+        return search_breakin_cache(BREAK_IN, at("C3"), {signature}, 100).has_value();
+    };
+    // A full cache of 150 results that cost 20 nodes each.
+    for (std::uint64_t signature = 1; signature <= 150; ++signature) store(signature, 20);
+    store(151, 16);
+    ASSERT_FALSE(kept(151)) << "nothing is worth less";
+
+    play_moves("Q16", WHITE);
+    purge_all_persistent_caches();
+    store(152, 16);
+    EXPECT_TRUE(kept(152)) << "each old result is worth three quarters of 20 now";
+}
+
 TEST(PersistentCache, APurgeOnAnotherBoardDropsEveryEntryWithoutReplayingIt) {
     const auto contents = [] {
         testing::internal::CaptureStderr();
