@@ -293,6 +293,22 @@ TEST(ShippedPatterns, ConnectAlongTheSideOnlyWhileTheStoneThereIsShortOfLibertie
     }
 }
 
+TEST(ShippedPatterns, ExtendBeforeTheAtariUnlessBothItsEyesWouldBeFalse) {
+    // White's stone at F2 makes the eye at b false; one at F4 as well makes the eye at a false too.
+    const std::pair<const char*, const char*> cases[] = {{"", "D2"}, {"F2", "D2"}, {"F2 F4", ""}};
+    for (const auto& [white, extension] : cases) {
+        set_up_board(R"(. . . . . . . . .
+                        . . . . . . . . .
+                        . O X X a . . . .
+                        . . O * X . . . .
+                        . . . . b . . . .)",
+                     9);
+        place_stones(WHITE, white);
+        examine(STAGE_WORMS);
+        EXPECT_EQ(accepted_at(owl_attackpat, "A516", WHITE), extension) << white;
+    }
+}
+
 TEST(ShippedPatterns, CaptureACuttingStoneToConnectOnlyTwoDragons) {
     // With a black stone at +, White's stones above and beside the cut are two dragons; without it they are
     // one already.
