@@ -5,6 +5,9 @@
 #include <string_view>
 
 #include "engine/board/scoped_value.h"
+#include "engine/life/owl/eye_scores.h"
+#include "engine/life/owl/goal.h"
+#include "engine/life/owl/owl_data.h"
 #include "engine/matchpat/match.h"
 #include "engine/movegen/examine.h"
 #include "engine/records/dragon_data.h"
@@ -306,6 +309,26 @@ TEST(ShippedPatterns, ExtendBeforeTheAtariUnlessBothItsEyesWouldBeFalse) {
         place_stones(WHITE, white);
         examine(STAGE_WORMS);
         EXPECT_EQ(accepted_at(owl_attackpat, "A516", WHITE), extension) << white;
+    }
+}
+
+TEST(ShippedPatterns, CloseTwoEyesAtOnceOnlyWhereTheFirstHasMoreThanOneDiagonalAgainstIt) {
+    // The eye at b has the edge against it. The stone at C3 costs the eye at a one diagonal while it can be
+    // captured, and two once Black's stones beside it make it safe.
+    for (const auto& [black, move] : {std::pair{"", ""}, {"B3 C4", "C2"}}) {
+        set_up_board(R"(. . . . . . . . .
+                        . . . . . . . . .
+                        . . . . . . . . .
+                        . . X O O O . . .
+                        O O * a O O . . .
+                        . O O O b O . . .)",
+                     9);
+        place_stones(BLACK, black);
+        examine(STAGE_DRAGONS_NO_OWL);
+        owl_data& owl = owl_setup_goal(at("E2"));
+        owl_eye_and_lunch_scores(owl, OWL_DEFENDER);
+        ASSERT_EQ(owl.half_eye[marked('b')].value, 2.0F);
+        EXPECT_EQ(accepted_at(owl_defendpat, "D701", WHITE), move) << black;
     }
 }
 
