@@ -43,7 +43,7 @@ Distances distances_to_goal(const PointMarks& goal, int reach) {
     const auto far = static_cast<std::uint8_t>(reach + 1);
     Distances distances;
     for (Point pos = 0; pos < BOARDSIZE; pos++)
-        distances[pos] = ((board[pos] != EMPTY) & (goal[pos] != 0)) ? 0 : far;
+        distances[pos] = board[pos] != EMPTY && goal[pos] != 0 ? 0 : far;
 
     for (int step = 0; step < reach; step++) {
         const Distances before = distances;
@@ -60,7 +60,7 @@ Distances distances_to_goal(const PointMarks& goal, int reach) {
 PointList find_anchors(const pattern_scan& scan, const Distances& distances, std::uint8_t reach) {
     std::array<char, BOARDSIZE> marks;
     for (Point pos = 0; pos < BOARDSIZE; pos++)
-        marks[pos] = static_cast<char>((board[pos] == scan.anchor_color) & (distances[pos] <= reach));
+        marks[pos] = static_cast<char>(board[pos] == scan.anchor_color && distances[pos] <= reach);
 
     PointList anchors;
     const std::string_view marked(marks.data(), marks.size());

@@ -4,6 +4,7 @@
 #include <random>
 
 #include "engine/board/game.h"
+#include "engine/board/stable_sort.h"
 #include "engine/board/symmetry.h"
 #include "engine/matchpat/corner.h"
 
@@ -185,8 +186,7 @@ corner_key key_of(const std::vector<corner_stone>& stones) {
 std::vector<corner_visit> find_corner_visits(const std::vector<Line>& games) {
     std::vector<corner_visit> visits;
     for (int game = 0; game < std::ssize(games); game++) watch_game(games[game], game, visits);
-    std::ranges::stable_sort(visits, {},
-                             [](const corner_visit& visit) { return std::pair(visit.position, visit.view); });
+    sort_stably(visits, {}, [](const corner_visit& visit) { return std::pair(visit.position, visit.view); });
     return visits;
 }
 

@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "engine/board/game.h"
+#include "engine/board/stable_sort.h"
 #include "engine/board/symmetry.h"
 #include "engine/movegen/sources/fuseki.h"
 
@@ -68,7 +69,7 @@ std::map<Stones, position_tally> tally_positions(const std::vector<Line>& games,
 std::vector<book_record> usual_replies(const position_tally& position, int stones) {
     std::vector<book_record> replies;
     for (const auto& [move, count] : position.replies) replies.push_back({&position, move, count});
-    std::ranges::stable_sort(replies, std::greater(), &book_record::weight);
+    sort_stably(replies, std::greater(), &book_record::weight);
     replies.resize(std::min(replies.size(), MAX_REPLIES));
     if (stones > MAX_STONES_FOR_FULL_DRAW) {
         std::erase_if(replies, [top = replies.front().weight](const book_record& reply) {
@@ -79,7 +80,7 @@ std::vector<book_record> usual_replies(const position_tally& position, int stone
 }
 
 std::string book_text(std::vector<book_record> records) {
-    std::ranges::stable_sort(records, {}, [](const book_record& record) { return record.position->line; });
+    sort_stably(records, {}, [](const book_record& record) { return record.position->line; });
     std::string text;
     for (size_t k = 0; k < records.size(); k++) {
         const auto& [position, move, weight] = records[k];
@@ -104,7 +105,7 @@ std::string make_full_board_book(const std::vector<Line>& games, book_limits lim
     }
 
     // Of two moves that were played equally often, the earlier is the likelier to be needed.
-    std::ranges::stable_sort(records, {}, [](const book_record& record) {
+    sort_stably(records, {}, [](const book_record& record) {
         return std::pair(-record.weight, record.position->line.size());
     });
     records.resize(std::min(records.size(), limits.records));

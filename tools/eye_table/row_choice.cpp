@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/board/stable_sort.h"
+
 namespace zorvik {
 namespace {
 
@@ -93,8 +95,8 @@ public:
     explicit RowList(const eye_family& family) : family_(family) {
         for (int outline = 0; outline < std::ssize(family.outlines); ++outline) cut_stencils(outline);
         // Of rows that serve equally well, the first to be tried is kept: let it be a broad one.
-        std::ranges::stable_sort(
-            stencils_, {}, [](const stencil& s) { return std::pair(s.outline, -std::popcount(s.either)); });
+        sort_stably(stencils_, {},
+                    [](const stencil& s) { return std::pair(s.outline, -std::popcount(s.either)); });
         find_best_addition();
     }
 

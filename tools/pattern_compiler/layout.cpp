@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "engine/board/stable_sort.h"
 #include "tools/pattern_compiler/state_machine.h"
 
 namespace zorvik::pattern_compiler {
@@ -77,8 +78,7 @@ std::vector<placement> possible_placements(const drawn_pattern& drawn, const dia
         for (int t = 0; t < orientations; t++) placements.push_back({point, t});
     }
     const auto drawback = starts_at_anchor ? distance_to_marks : prefilter_burden;
-    std::ranges::stable_sort(placements, {},
-                             [&](const placement& place) { return drawback(drawn.shape, place.anchor); });
+    sort_stably(placements, {}, [&](const placement& place) { return drawback(drawn.shape, place.anchor); });
     return placements;
 }
 

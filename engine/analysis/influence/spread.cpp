@@ -126,7 +126,7 @@ void spread_influence_from_source(influence_data& q, Point source, Color color) 
 
     for (int k = 0; k < queued; k++) {
         const Point pos = point_of(queue[k]);
-        const bool counts = (received[pos] > NEGLIGIBLE) | (field.influence[pos] == 0.0F);
+        const bool counts = received[pos] > NEGLIGIBLE || field.influence[pos] == 0.0F;
         field.influence[pos] += received[pos] * static_cast<float>(counts);
         received[pos] = 0.0F;
     }

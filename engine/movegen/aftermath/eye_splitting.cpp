@@ -5,6 +5,7 @@
 #include "engine/board/ko.h"
 #include "engine/board/liberties.h"
 #include "engine/board/output.h"
+#include "engine/board/stable_sort.h"
 #include "engine/life/owl.h"
 #include "engine/movegen/blunders.h"
 #include "engine/reading/tactics.h"
@@ -198,7 +199,7 @@ Point split_eye_space(Color color, const control_map& control, const hotspots& h
         if (board[pos] != EMPTY || control.reaches(pos)) continue;
         if (const candidate rated = rate(pos, color, heat); rated.score > 0) candidates.push_back(rated);
     }
-    std::ranges::stable_sort(candidates, std::ranges::greater{}, &candidate::score);
+    sort_stably(candidates, std::ranges::greater{}, &candidate::score);
 
     for (const candidate& choice : candidates) {
         if (!is_sound(choice, color)) continue;

@@ -155,7 +155,7 @@ private:
         if (own(pos)) {
             for (int k = 0; k < 4; k++) {
                 const surroundings around(pos, delta[k], delta[(k + 1) % 4]);
-                if (may_lead_on(around.A) | may_lead_on(around.E)) step_from_stone(around);
+                if (may_lead_on(around.A) || may_lead_on(around.E)) step_from_stone(around);
             }
         } else if (empty(pos) || caught_in_ladder(pos)) {
             step_from_open_point();
@@ -216,7 +216,7 @@ private:
     static bool off_board(Point pos) { return board[pos] == GRAY; }
     bool own(Point pos) const { return board[pos] == color; }
     bool opponent(Point pos) const { return board[pos] == other; }
-    bool may_lead_on(Point pos) const { return empty(pos) | opponent(pos); }
+    bool may_lead_on(Point pos) const { return empty(pos) || opponent(pos); }
 
     // The shapes
 
@@ -337,14 +337,14 @@ private:
 
     /// From an empty point, or from an opponent stone that is as good as captured.
     void step_from_open_point() {
-        // Few of the eight steps gain anything. Those that may are found without a branch, a bit for each.
+        // Few of the eight steps gain anything. Those that may are marked first, a bit for each.
         unsigned promising = 0;
         for (int k = 0; k < 4; k++) {
             const surroundings at(from, delta[k], delta[(k + 1) % 4]);
             const bool straight =
-                own(at.A) | opponent(at.A) | (empty(at.A) & would_improve(at.A, OPEN_GROUND));
-            const bool diagonal = empty(at.A) & empty(at.E) &
-                                  ((empty(at.B) & would_improve(at.B, OPEN_GROUND_DIAGONAL)) | own(at.B));
+                own(at.A) || opponent(at.A) || (empty(at.A) && would_improve(at.A, OPEN_GROUND));
+            const bool diagonal = empty(at.A) && empty(at.E) &&
+                                  ((empty(at.B) && would_improve(at.B, OPEN_GROUND_DIAGONAL)) || own(at.B));
             promising |= (unsigned{straight} | unsigned{diagonal} << 1) << 2 * k;
         }
         for (; promising != 0; promising &= promising - 1) {
