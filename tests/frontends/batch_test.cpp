@@ -3,7 +3,8 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
-#include <regex>
+#include <cstdio>
+#include <sstream>
 #include <vector>
 
 #include "port/text.h"
@@ -237,16 +238,22 @@ TEST_F(Batch, ReadsATacticalRaceAsTheGtpCommandDoes) {
     };
     write_position("game.sgf", VITAL_POINT);
     const std::string answer = run("game.sgf --decide-tactical-semeai F7/E5").err;
-    const std::regex line(R"(After (white|black) at (\S+), F7 is (.*), E5 is (.*) \(\d+ nodes\)\n)");
+    // After white at G7, F7 is alive with ko (good), E5 is dead (183 nodes)
+    const auto part = [](const std::string& line, std::string_view before, std::string_view after) {
+        const std::size_t start = line.find(before) + before.size();
+        return line.substr(start, line.find(after, start) - start);
+    };
     std::string replies;
-    for (auto found = std::sregex_iterator(answer.begin(), answer.end(), line);
-         found != std::sregex_iterator(); ++found) {
-        const std::smatch& race = *found;
-        const bool white_first = race[1] == "white";
-        const std::size_t mover = survival(white_first ? race[3] : race[4]);
-        const std::size_t other = survival(white_first ? race[4] : race[3]);
+    std::istringstream lines(answer);
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.starts_with("After ") || !line.ends_with(" nodes)")) continue;
+        const bool white_first = part(line, "After ", " ") == "white";
+        const std::string f7 = part(line, ", F7 is ", ", E5 is ");
+        const std::string e5 = part(line, ", E5 is ", " (");
+        const std::size_t mover = survival(white_first ? f7 : e5);
+        const std::size_t other = survival(white_first ? e5 : f7);
         replies += "= " + statuses.at(mover) + " " + statuses.at(statuses.size() - 1 - other) + " " +
-                   std::string(race[2]) + "\n\n";
+                   part(line, " at ", ",") + "\n\n";
     }
     const std::string input =
         "loadsgf game.sgf\ntactical_analyze_semeai F7 E5\ntactical_analyze_semeai E5 F7\n";
@@ -257,16 +264,17 @@ TEST_F(Batch, CountsTheNodesOfEachRaceFromOne) {
     // The race is bounded by its count, so the second race is read as fully as if it came first.
     write_position("game.sgf", VITAL_POINT);
     const auto counts = [](const std::string& answer) {
-        std::vector<std::string> nodes;
-        const std::regex count(R"(\n(\d+) nodes)");
-        for (auto found = std::sregex_iterator(answer.begin(), answer.end(), count);
-             found != std::sregex_iterator(); ++found) {
-            nodes.push_back((*found)[1]);
+        std::vector<int> nodes;
+        std::istringstream lines(answer);
+        for (std::string line; std::getline(lines, line);) {
+            int count = 0;
+            int end = 0;
+            if (std::sscanf(line.c_str(), "%d nodes%n", &count, &end) == 1 && end > 0) nodes.push_back(count);
         }
         return nodes;
     };
-    const std::vector<std::string> both = counts(run("game.sgf --decide-semeai A2/A3").err);
-    const std::vector<std::string> reversed = counts(run("game.sgf --decide-semeai A3/A2").err);
+    const std::vector<int> both = counts(run("game.sgf --decide-semeai A2/A3").err);
+    const std::vector<int> reversed = counts(run("game.sgf --decide-semeai A3/A2").err);
     ASSERT_EQ(both.size(), 2);
     ASSERT_EQ(reversed.size(), 2);
     EXPECT_EQ(both[1], reversed[0]);

@@ -1,9 +1,10 @@
 #include "engine/life/owl.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
+#include <cstdio>
 #include <memory>
-#include <regex>
+#include <sstream>
 #include <tuple>
 #include <vector>
 
@@ -130,15 +131,19 @@ TEST(Owl, DumpsThePatternsThatFitAtANode) {
     testing::internal::CaptureStderr();
     patterns.dump();
     const std::string dump = testing::internal::GetCapturedStderr();
-    std::smatch head;
-    ASSERT_TRUE(std::regex_search(
-        dump, head, std::regex(R"(^List size \d+\. (\d+) Patterns in list, (\d+) have been used\.\n)")))
+    int listed = 0;
+    int used = 0;
+    ASSERT_EQ(
+        std::sscanf(dump.c_str(), "List size %*d. %d Patterns in list, %d have been used.", &listed, &used),
+        2)
         << dump;
-    const std::regex fit(R"(  Pattern \S+ \(orient\. [0-7]\) at [A-T][0-9]+, value [0-9]+\.00\.\n)");
-    EXPECT_EQ(std::distance(std::sregex_iterator(dump.begin(), dump.end(), fit), std::sregex_iterator()),
-              std::stoi(head[1]))
-        << dump;
-    EXPECT_GE(std::stoi(head[2]), 1);
+    const auto fit =
+        testing::MatchesRegex(R"(  Pattern [^ ]+ \(orient\. [0-7]\) at [A-T][0-9]+, value [0-9]+\.00\.)");
+    std::istringstream lines(dump);
+    int fits = 0;
+    for (std::string line; std::getline(lines, line);) fits += testing::Value(line, fit) ? 1 : 0;
+    EXPECT_EQ(fits, listed) << dump;
+    EXPECT_GE(used, 1);
     EXPECT_NE(dump.find(" at " + location_string(first->pos) + ", value "), std::string::npos) << dump;
 }
 
