@@ -136,7 +136,12 @@ Color play_main_line(game_info& game, sgf_tree& tree, std::string_view until, in
                     sgf_tree_back(tree);
                     return game.to_move = to_move;
                 }
-                if (!engine_play_sgf_move(property, orientation)) return to_move;
+                if (!engine_play_sgf_move(property, orientation)) {
+                    // The game goes on with the colour whose move was refused. What is added to the record
+                    // then goes in beside that move, where loading the record again finds it.
+                    sgf_tree_back(tree);
+                    return game.to_move = to_move;
+                }
                 to_move = OTHER_COLOR(to_move);
             } else if (is_setup_stone(property)) {
                 engine_add_sgf_stone(property, orientation);

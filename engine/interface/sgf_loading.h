@@ -19,9 +19,9 @@ bool read_game_record(sgf_tree& tree, const std::string& filename);
 void game_info_load_header(game_info& game, const sgf_node& root);
 
 /// Plays the main line of the record on an empty board, turned by `orientation`, and returns the colour to
-/// move. `until` names, by its number or its vertex, a move before which to stop. The cursor is left on the
-/// position reached. A move that cannot be played ends the loading with a warning, and stones that are left
-/// without liberties are removed with one.
+/// move, which is also the game's `to_move`. `until` names, by its number or its vertex, a move before which
+/// to stop. The cursor is left on the position reached. A move that cannot be played ends the loading with a
+/// warning, and its colour is to move; stones that are left without liberties are removed with a warning.
 Color game_info_play_sgf_tree(game_info& game, sgf_tree& tree, std::string_view until = {},
                               int orientation = 0);
 

@@ -68,6 +68,20 @@ TEST_F(Batch, AddsItsMoveToTheRecordOrWritesTheReading) {
     EXPECT_EQ(run_program("game.sgf -o /dev/full").status, 1);
 }
 
+TEST_F(Batch, GoesOnWithTheColourWhoseRecordedMoveCannotBePlayed) {
+    // White's C7 is taken already. The engine's move goes in beside it, where loading the record finds it.
+    write_file("game.sgf", "(;GM[1]FF[4]SZ[9]KM[5.5];B[cc];W[cc];B[dd];W[ee])");
+    EXPECT_THAT(run("game.sgf --level 1").err,
+                ContainsRegex("ignored, trying to proceed.\nwhite \\(O\\) move "));
+    EXPECT_THAT(main_line("out.sgf"), MatchesRegex("B\\[cc] W\\[[a-i][a-i]] "));
+    EXPECT_THAT(read_file("out.sgf"), HasSubstr("(;W[cc];B[dd];W[ee])"));
+    EXPECT_THAT(run("game.sgf --decide-combination").err, EndsWith("No Combination attack for white\n"));
+
+    write_file("game.sgf", "(;GM[1]FF[4]SZ[5]KM[0.5];B[cc];W[cc];B[dd])");
+    EXPECT_THAT(run("game.sgf --score finish").err,
+                HasSubstr("ignored, trying to proceed.\n1 white (O) move"));
+}
+
 TEST_F(Batch, AddsToATurnedGameAsItIsRecorded) {
     write_position("game.sgf", VITAL_POINT, ";B[ia]");
     EXPECT_EQ(run("game.sgf --orientation 1 -O v").err, "white (O) move J2\n");

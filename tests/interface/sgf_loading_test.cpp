@@ -59,6 +59,7 @@ TEST_F(Records, BecomePositions) {
         read(record);
         testing::internal::CaptureStderr();
         EXPECT_EQ(game_info_play_sgf_tree(game_, game_.game_record, until, orientation), to_move);
+        EXPECT_EQ(game_.to_move, to_move);
         const std::string printed = testing::internal::GetCapturedStderr();
         EXPECT_THAT(printed, HasSubstr(warning));
         EXPECT_EQ(printed.empty(), warning.empty());
