@@ -245,7 +245,7 @@ void set_color(run_options& options, const char* argument) {
 
 void set_komi(run_options&, const char* argument) {
     std::string_view text = argument;
-    const std::optional<float> value = scan_float(text);
+    const std::optional<float> value = scan_c_float(text);
     if (!value) refuse(format_text("Invalid komi selection: %s\n", argument));
     komi = *value;
 }

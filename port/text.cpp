@@ -75,6 +75,15 @@ std::optional<float> scan_float(std::string_view& text) {
     return scan_number<float>(text, [](float value) { return std::isfinite(value); });
 }
 
+std::optional<float> scan_c_float(std::string_view& text) {
+    const std::string digits(text);
+    char* end = nullptr;
+    const float number = std::strtof(digits.c_str(), &end);
+    if (end == digits.c_str() || !std::isfinite(number)) return std::nullopt;
+    text.remove_prefix(end - digits.c_str());
+    return number;
+}
+
 int leading_int(const std::string& text) {
     return static_cast<int>(std::clamp<long long>(std::strtoll(text.c_str(), nullptr, 10), INT_MIN, INT_MAX));
 }

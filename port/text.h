@@ -40,6 +40,9 @@ std::optional<int> scan_32_bits(std::string_view& text);
 /// A finite number.
 std::optional<float> scan_float(std::string_view& text);
 
+/// A finite number as C's "%f" reads it, which also takes hexadecimal digits (0x10 is 16).
+std::optional<float> scan_c_float(std::string_view& text);
+
 /// The integer that `text` starts with, or 0; one that is too large becomes the largest there is.
 int leading_int(const std::string& text);
 

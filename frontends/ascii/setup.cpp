@@ -118,7 +118,7 @@ void ascii_set_handicap(terminal_game& game, std::string_view command) {
 void ascii_set_komi(const terminal_game& game, std::string_view command) {
     if (is_too_late(game, "Komi cannot be modified after game record is started!\n")) return;
     std::string_view text = ascii_text_after_command(command);
-    if (const std::optional<float> value = scan_float(text)) {
+    if (const std::optional<float> value = scan_c_float(text)) {
         komi = *value;
         stream_fprintf(stdout, "\nSet Komi to %.1f\n", komi);
     } else {

@@ -1,8 +1,5 @@
 #include "frontends/gtp/arguments.h"
 
-#include <cmath>
-#include <cstdlib>
-
 #include "frontends/gtp/vertices.h"
 #include "port/text.h"
 
@@ -18,15 +15,7 @@ int GtpArguments::integer(std::string_view complaint) { return required(scan_int
 
 // As C reads "%f", hexadecimal numbers such as 0x10 included. Infinity and NaN are refused: no score could
 // be counted with them.
-float GtpArguments::number(std::string_view complaint) {
-    const std::string text(rest_);
-    char* end = nullptr;
-    const float value = std::strtof(text.c_str(), &end);
-    const bool is_number = end != text.c_str() && std::isfinite(value);
-    require(is_number, complaint);
-    if (is_number) rest_.remove_prefix(end - text.c_str());
-    return is_number ? value : 0.0F;
-}
+float GtpArguments::number(std::string_view complaint) { return required(scan_c_float(rest_), complaint); }
 
 std::string GtpArguments::word(std::string_view complaint) {
     require(!at_end(), complaint);

@@ -111,6 +111,7 @@ TEST_F(Terminal, AnswersCommands) {
         {"handicap 4;boardsize 5;info",
          "Handicap      0\nKomi:         0.0\nMove Number:  0\nTo Move:      black"},
         {"boardsize 20", "\nInvalid board size: 20\n"},
+        {"komi 0x10", "\nSet Komi to 16.0\n"},
         {"force a1;komi 7", "Komi cannot be modified after game record is started!\n"},
         {"freehandicap 1", "\nInvalid command syntax!\n"},
         {"freehandicap -1", "\nInvalid command syntax!\n"},

@@ -110,6 +110,7 @@ TEST_F(Program, SetsUpTheGameFromItsOptions) {
     } cases[] = {
         {"--boardsize 7 --komi 0.5 -r 0", "query_boardsize\nget_komi\nget_random_seed\n",
          "= 7\n\n=  0.5\n\n= 0\n\n"},
+        {"--komi 0x10", "get_komi\n", "= 16.0\n\n"},
         {"--score finish --gtp-version 1 -M 0", "protocol_version\n", "= 1\n\n"},
         {"game.sgf -L 3 -o ./game.sgf", "move_history\n", "= white G3\nblack C7\n\n"},
         {"-l game.sgf -L G3 --orientation 3", "list_stones b\nlist_stones w\n", "= C7\n\n= \n\n"},
