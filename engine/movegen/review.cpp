@@ -4,6 +4,7 @@
 #include "engine/board/move_stack.h"
 #include "engine/board/output.h"
 #include "engine/board/position.h"
+#include "engine/board/sgf_trace.h"
 #include "engine/movegen/examine.h"
 #include "engine/movegen/review/induced_reasons.h"
 #include "engine/movegen/review/more_tactics.h"
@@ -46,8 +47,12 @@ void find_further_reasons(Color color) {
     find_more_semeai_moves(color);
     end_phase("  find_more_semeai_moves");
 
-    examine_move_safety(color);
-    end_phase("  examine_move_safety");
+    {
+        // The safety of every proposed move takes more reading than an ordinary trace wants to see.
+        const QuieterScope quieter;
+        examine_move_safety(color);
+        end_phase("  examine_move_safety");
+    }
 
     induce_secondary_move_reasons(color);
     end_phase("  induce_secondary_move_reasons");

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/board/move_stack.h"
+#include "engine/board/output.h"
 #include "engine/board/scoped_value.h"
 #include "engine/movegen/genmove.h"
 #include "engine/movegen/review/induced_reasons.h"
@@ -101,6 +102,20 @@ TEST(Review, AMoveForTerritoryIsSafeUnlessItCanBeCaptured) {
     EXPECT_TRUE(candidate_moves[at("E1")].move_safety);
     EXPECT_FALSE(candidate_moves[at("A5")].move_safety);
     EXPECT_FALSE(candidate_moves[at("G5")].move_safety);
+}
+
+TEST(Review, ReadsTheSafetyOfTheMovesOnlyInAVeryVerboseTrace) {
+    for (int verbosity : {1, 2}) {
+        analyze_diagram(THREE_IN_A_ROW, 9);
+        add_defense_move(at("B1"), at("A2"), WIN);
+        const ScopedValue below_owl_review(level, 5);
+        const ScopedValue tracing(trace_level, verbosity);
+        testing::internal::CaptureStderr();
+        review_move_reasons(BLACK, 0, 0, nullptr, false);
+        const std::string trace = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(trace.find("owl_does_defend B1") != std::string::npos, verbosity == 2) << trace;
+        EXPECT_EQ(trace_level, verbosity);
+    }
 }
 
 TEST(Review, FindsTheVitalPointOfAnEyeFromLevelSixOn) {

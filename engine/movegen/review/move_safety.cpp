@@ -7,7 +7,6 @@
 #include "engine/board/move_stack.h"
 #include "engine/board/output.h"
 #include "engine/board/position.h"
-#include "engine/board/sgf_trace.h"
 #include "engine/board/strings.h"
 #include "engine/life/owl.h"
 #include "engine/reading/connections.h"
@@ -166,7 +165,6 @@ private:
 }  // namespace
 
 void examine_move_safety(Color color) {
-    const QuieterScope quiet;
     start_timer(SAFETY_TIMER);
     for (Point pos : board_points()) {
         candidate_moves[pos].move_safety = move_is_safe(pos, color);
