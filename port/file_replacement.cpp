@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <random>
+#include <utility>
 
 namespace zorvik {
 namespace {
@@ -14,6 +16,11 @@ namespace {
 /// The permissions of a new file before the process's mask takes some away, as for any file it creates.
 constexpr mode_t NEW_FILE_MODE = 0666;
 constexpr mode_t PERMISSION_BITS = 07777;
+/// What the new contents allow until they take over the attributes of the file they replace.
+constexpr mode_t OWNER_ONLY = 0600;
+/// Hidden names to try, should others already have taken them.
+constexpr int NAME_ATTEMPTS = 100;
+constexpr int RANDOM_LETTERS = 6;
 
 /// The end of the links from `path`, or `path` itself while it names nothing.
 std::string file_behind(const std::string& path) {
@@ -22,10 +29,15 @@ std::string file_behind(const std::string& path) {
     return missing ? path : file.string();
 }
 
-/// A name in the same folder as `path`, so that the rename stays within one file system.
-std::string temporary_beside(const std::string& path) {
+/// A fresh hidden name in the same folder as `path`, so that the rename stays within one file system.
+std::string hidden_name_beside(const std::string& path) {
+    static constexpr char LETTERS[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    thread_local std::mt19937 random_numbers{std::random_device{}()};
+    std::uniform_int_distribution<int> letter(0, sizeof LETTERS - 2);
     const std::filesystem::path file(path);
-    return (file.parent_path() / ("." + file.filename().string() + ".XXXXXX")).string();
+    std::string name = "." + file.filename().string() + ".";
+    for (int k = 0; k < RANDOM_LETTERS; k++) name += LETTERS[letter(random_numbers)];
+    return (file.parent_path() / name).string();
 }
 
 mode_t process_mask() {
@@ -42,56 +54,77 @@ bool take_over_attributes(int descriptor, const struct stat* former) {
     return fchmod(descriptor, former->st_mode & PERMISSION_BITS) == 0;
 }
 
+bool write_all(int descriptor, std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t count = ::write(descriptor, text.data(), text.size());
+        if (count < 0 && errno != EINTR) return false;
+        if (count > 0) text.remove_prefix(count);
+    }
+    return true;
+}
+
 }  // namespace
 
 FileReplacement::FileReplacement(const std::string& path) : path_(file_behind(path)) {
     struct stat former {};
     const bool exists = stat(path_.c_str(), &former) == 0;
     if (exists && !S_ISREG(former.st_mode)) {
+        staging_ = Staging::IN_PLACE;
         descriptor_ = open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, NEW_FILE_MODE);
         return;
     }
-    temporary_ = temporary_beside(path_);
-    descriptor_ = mkostemp(temporary_.data(), O_CLOEXEC);
-    if (descriptor_ < 0) {
-        temporary_.clear();
-    } else if (!take_over_attributes(descriptor_, exists ? &former : nullptr)) {
-        failed_ = true;
-    }
+    if (!begin_named()) return;
+    if (!take_over_attributes(descriptor_, exists ? &former : nullptr)) failed_ = true;
 }
 
 FileReplacement::~FileReplacement() { throw_away(); }
 
 bool FileReplacement::write(std::string_view text) {
-    while (!failed_ && !text.empty()) {
-        const ssize_t count = ::write(descriptor_, text.data(), text.size());
-        if (count < 0 && errno != EINTR) failed_ = true;
-        if (count > 0) text.remove_prefix(count);
-    }
+    if (!failed_ && !write_all(descriptor_, text)) failed_ = true;
     return !failed_;
 }
 
 bool FileReplacement::commit() {
     if (!is_open()) return false;
+    if (staging_ == Staging::IN_PLACE) {
+        if (close(std::exchange(descriptor_, -1)) != 0) failed_ = true;
+        return !failed_;
+    }
     // The contents reach the disk before the name, so that even a failing power finds one or the other.
-    if (!temporary_.empty() && fsync(descriptor_) != 0) failed_ = true;
-    if (close(descriptor_) != 0) failed_ = true;
-    descriptor_ = -1;
-    if (!failed_ && !temporary_.empty() && std::rename(temporary_.c_str(), path_.c_str()) != 0)
-        failed_ = true;
+    if (fsync(descriptor_) != 0) failed_ = true;
+    if (!failed_ && std::rename(temporary_.c_str(), path_.c_str()) != 0) failed_ = true;
+    if (!failed_) {
+        temporary_.clear();
+        guard_.reset();
+    }
+    if (descriptor_ >= 0 && close(std::exchange(descriptor_, -1)) != 0) failed_ = true;
     if (failed_) {
         throw_away();
         return false;
     }
-    temporary_.clear();
     return true;
 }
 
+/// A hidden file beside the one that is replaced, created afresh.
+bool FileReplacement::begin_named() {
+    for (int attempt = 0; attempt < NAME_ATTEMPTS; attempt++) {
+        temporary_ = hidden_name_beside(path_);
+        guard_.emplace(temporary_);
+        descriptor_ = open(temporary_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, OWNER_ONLY);
+        if (descriptor_ >= 0) return true;
+        const int refusal = errno;
+        guard_.reset();
+        if (refusal != EEXIST) break;
+    }
+    temporary_.clear();
+    return false;
+}
+
 void FileReplacement::throw_away() {
-    if (descriptor_ >= 0) close(descriptor_);
-    descriptor_ = -1;
+    if (descriptor_ >= 0) close(std::exchange(descriptor_, -1));
     if (!temporary_.empty()) unlink(temporary_.c_str());
     temporary_.clear();
+    guard_.reset();
 }
 
 }  // namespace zorvik

@@ -3,8 +3,11 @@
 // contents or the new ones, whatever stops the process.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "port/fleeting_name.h"
 
 namespace zorvik {
 
@@ -31,10 +34,19 @@ public:
     bool commit();
 
 private:
+    /// Where the new contents grow.
+    enum class Staging {
+        IN_PLACE,  ///< In the file itself.
+        NAMED,     ///< In a hidden file beside it.
+    };
+
+    bool begin_named();
     void throw_away();
 
-    std::string path_;       ///< The file that is replaced.
-    std::string temporary_;  ///< Where the new contents grow; empty when they are written in place.
+    std::string path_;  ///< The file that is replaced.
+    Staging staging_ = Staging::NAMED;
+    std::string temporary_;              ///< The hidden name of the new contents while they have one.
+    std::optional<FleetingName> guard_;  ///< Removes that name if the process is told to end.
     int descriptor_ = -1;
     bool failed_ = false;
 };

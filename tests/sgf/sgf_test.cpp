@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <climits>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "port/process.h"
 #include "port/version.h"
@@ -149,6 +153,37 @@ TEST(SgfWriter, LeavesTheOldRecordOrTheNewOneAtEveryMoment) {
     EXPECT_GT(reads, 0);
     EXPECT_EQ(read_file("game.sgf"), texts[WRITES % 2]);
     EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(".")), 1);
+}
+
+TEST(SgfWriter, LeavesTheOldRecordOrTheNewOneAndNothingBesideWhenTheProcessIsTerminated) {
+    const ScratchFolder folder;
+    const std::unique_ptr<sgf_node> records[] = {record_of_size('a', 1 << 20), record_of_size('b', 1 << 21)};
+    const std::string texts[] = {sgf_write_text(*records[0]), sgf_write_text(*records[1])};
+    ASSERT_TRUE(sgf_write_file(*records[0], "game.sgf"));
+
+    // A writer that nothing else stops goes on until the test gives up on it.
+    constexpr unsigned SECONDS_UNTIL_HUNG = 60;
+    for (const int milliseconds : {5, 20, 35, 50, 65, 80, 95, 110}) {
+        const pid_t writer = fork();
+        ASSERT_GE(writer, 0);
+        if (writer == 0) {
+            alarm(SECONDS_UNTIL_HUNG);
+            for (int k = 1;; k++) sgf_write_file(*records[k % 2], "game.sgf");
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+        kill(writer, SIGTERM);
+        int outcome = 0;
+        waitpid(writer, &outcome, 0);
+        EXPECT_TRUE(WIFSIGNALED(outcome) && WTERMSIG(outcome) == SIGTERM) << milliseconds;
+
+        const std::string text = read_file("game.sgf");
+        EXPECT_TRUE(text == texts[0] || text == texts[1])
+            << milliseconds << " ms: " << text.size() << " bytes";
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator("."))
+            names.push_back(entry.path().filename());
+        EXPECT_EQ(names, std::vector<std::string>{"game.sgf"}) << milliseconds << " ms";
+    }
 }
 
 /// While it lasts, no file may grow beyond `size` bytes, and a write beyond that fails.
