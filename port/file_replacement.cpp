@@ -40,6 +40,31 @@ std::string hidden_name_beside(const std::string& path) {
     return (file.parent_path() / name).string();
 }
 
+/// A file with no name in the folder of `path`, which vanishes when it is closed unless it is given one
+/// first; -1 where the system or the file system cannot make it.
+int open_unnamed_beside([[maybe_unused]] const std::string& path) {
+#ifdef O_TMPFILE
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    return open(folder.empty() ? "." : folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, OWNER_ONLY);
+#else
+    return -1;
+#endif
+}
+
+/// Gives the unnamed file at `descriptor` the name `name`; false, with the reason in errno, if refused.
+bool link_unnamed([[maybe_unused]] int descriptor, [[maybe_unused]] const std::string& name) {
+#ifdef __linux__
+    if (linkat(descriptor, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH) == 0) return true;
+    if (errno == EEXIST) return false;
+    // A process without the privilege to link a descriptor itself may still link the file that it names.
+    const std::string named_by_descriptor = "/proc/self/fd/" + std::to_string(descriptor);
+    return linkat(AT_FDCWD, named_by_descriptor.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0;
+#else
+    errno = ENOTSUP;
+    return false;
+#endif
+}
+
 mode_t process_mask() {
     const mode_t mask = umask(0);
     umask(mask);
@@ -63,6 +88,17 @@ bool write_all(int descriptor, std::string_view text) {
     return true;
 }
 
+bool copy_contents(int from, int to) {
+    char buffer[1 << 16];
+    for (off_t offset = 0;;) {
+        const ssize_t count = pread(from, buffer, sizeof buffer, offset);
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) return count == 0;
+        if (!write_all(to, std::string_view(buffer, count))) return false;
+        offset += count;
+    }
+}
+
 }  // namespace
 
 FileReplacement::FileReplacement(const std::string& path) : path_(file_behind(path)) {
@@ -73,7 +109,12 @@ FileReplacement::FileReplacement(const std::string& path) : path_(file_behind(pa
         descriptor_ = open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, NEW_FILE_MODE);
         return;
     }
-    if (!begin_named()) return;
+    descriptor_ = open_unnamed_beside(path_);
+    if (descriptor_ >= 0) {
+        staging_ = Staging::UNNAMED;
+    } else if (!begin_named()) {
+        return;
+    }
     if (!take_over_attributes(descriptor_, exists ? &former : nullptr)) failed_ = true;
 }
 
@@ -92,6 +133,8 @@ bool FileReplacement::commit() {
     }
     // The contents reach the disk before the name, so that even a failing power finds one or the other.
     if (fsync(descriptor_) != 0) failed_ = true;
+    // The name that the unnamed contents get now is theirs for one call only, until the rename.
+    if (!failed_ && staging_ == Staging::UNNAMED && !name_contents()) failed_ = true;
     if (!failed_ && std::rename(temporary_.c_str(), path_.c_str()) != 0) failed_ = true;
     if (!failed_) {
         temporary_.clear();
@@ -118,6 +161,32 @@ bool FileReplacement::begin_named() {
     }
     temporary_.clear();
     return false;
+}
+
+/// Gives the unnamed contents a hidden name, or failing that copies them to a hidden file.
+bool FileReplacement::name_contents() {
+    for (int attempt = 0; attempt < NAME_ATTEMPTS; attempt++) {
+        const std::string name = hidden_name_beside(path_);
+        guard_.emplace(name);
+        if (link_unnamed(descriptor_, name)) {
+            temporary_ = name;
+            return true;
+        }
+        const int refusal = errno;
+        guard_.reset();
+        if (refusal != EEXIST) break;
+    }
+    return copy_to_named();
+}
+
+bool FileReplacement::copy_to_named() {
+    const int unnamed = std::exchange(descriptor_, -1);
+    struct stat attributes {};
+    const bool copied = fstat(unnamed, &attributes) == 0 && begin_named() &&
+                        take_over_attributes(descriptor_, &attributes) &&
+                        copy_contents(unnamed, descriptor_) && fsync(descriptor_) == 0;
+    close(unnamed);
+    return copied;
 }
 
 void FileReplacement::throw_away() {

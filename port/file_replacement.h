@@ -1,6 +1,8 @@
 // Writing a file so that nothing can leave it half written: the new contents go to a file of their own
 // beside it, which takes its name in one step once it is whole. At every moment the path holds the old
-// contents or the new ones, whatever stops the process.
+// contents or the new ones, whatever stops the process. Where the file system can hold a file without a
+// name, the new contents have none until the moment they take over, so that not even a kill leaves
+// anything beside the file.
 #pragma once
 
 #include <optional>
@@ -37,10 +39,13 @@ private:
     /// Where the new contents grow.
     enum class Staging {
         IN_PLACE,  ///< In the file itself.
-        NAMED,     ///< In a hidden file beside it.
+        UNNAMED,   ///< In a file with no name until it is whole, which vanishes with the process.
+        NAMED,     ///< In a hidden file beside it, where the file system cannot make one without a name.
     };
 
     bool begin_named();
+    bool name_contents();
+    bool copy_to_named();
     void throw_away();
 
     std::string path_;  ///< The file that is replaced.

@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -9,6 +10,7 @@
 #include <climits>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -155,34 +157,51 @@ TEST(SgfWriter, LeavesTheOldRecordOrTheNewOneAtEveryMoment) {
     EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(".")), 1);
 }
 
-TEST(SgfWriter, LeavesTheOldRecordOrTheNewOneAndNothingBesideWhenTheProcessIsTerminated) {
+/// Whether the file system of the working folder can hold a file that has no name yet.
+bool holds_unnamed_files() {
+#ifdef O_TMPFILE
+    const int file = open(".", O_TMPFILE | O_WRONLY, 0600);
+    if (file >= 0) close(file);
+    return file >= 0;
+#else
+    return false;
+#endif
+}
+
+TEST(SgfWriter, LeavesTheOldRecordOrTheNewOneAndNothingBesideWhenTheProcessIsKilled) {
     const ScratchFolder folder;
     const std::unique_ptr<sgf_node> records[] = {record_of_size('a', 1 << 20), record_of_size('b', 1 << 21)};
     const std::string texts[] = {sgf_write_text(*records[0]), sgf_write_text(*records[1])};
     ASSERT_TRUE(sgf_write_file(*records[0], "game.sgf"));
 
+    std::vector<int> signals = {SIGTERM};
+    // Nothing can stop a kill from cutting the write short, but a file without a name leaves nothing behind.
+    if (holds_unnamed_files()) signals.push_back(SIGKILL);
     // A writer that nothing else stops goes on until the test gives up on it.
     constexpr unsigned SECONDS_UNTIL_HUNG = 60;
-    for (const int milliseconds : {5, 20, 35, 50, 65, 80, 95, 110}) {
-        const pid_t writer = fork();
-        ASSERT_GE(writer, 0);
-        if (writer == 0) {
-            alarm(SECONDS_UNTIL_HUNG);
-            for (int k = 1;; k++) sgf_write_file(*records[k % 2], "game.sgf");
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
-        kill(writer, SIGTERM);
-        int outcome = 0;
-        waitpid(writer, &outcome, 0);
-        EXPECT_TRUE(WIFSIGNALED(outcome) && WTERMSIG(outcome) == SIGTERM) << milliseconds;
+    for (const int sent : signals) {
+        for (const int milliseconds : {5, 20, 35, 50, 65, 80, 95, 110}) {
+            const pid_t writer = fork();
+            ASSERT_GE(writer, 0);
+            if (writer == 0) {
+                alarm(SECONDS_UNTIL_HUNG);
+                for (int k = 1;; k++) sgf_write_file(*records[k % 2], "game.sgf");
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+            kill(writer, sent);
+            int outcome = 0;
+            waitpid(writer, &outcome, 0);
+            const std::string moment =
+                strsignal(sent) + std::string(" after ") + std::to_string(milliseconds) + " ms";
+            EXPECT_TRUE(WIFSIGNALED(outcome) && WTERMSIG(outcome) == sent) << moment;
 
-        const std::string text = read_file("game.sgf");
-        EXPECT_TRUE(text == texts[0] || text == texts[1])
-            << milliseconds << " ms: " << text.size() << " bytes";
-        std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator("."))
-            names.push_back(entry.path().filename());
-        EXPECT_EQ(names, std::vector<std::string>{"game.sgf"}) << milliseconds << " ms";
+            const std::string text = read_file("game.sgf");
+            EXPECT_TRUE(text == texts[0] || text == texts[1]) << moment << ": " << text.size() << " bytes";
+            std::vector<std::string> names;
+            for (const auto& entry : std::filesystem::directory_iterator("."))
+                names.push_back(entry.path().filename());
+            EXPECT_EQ(names, std::vector<std::string>{"game.sgf"}) << moment;
+        }
     }
 }
 
