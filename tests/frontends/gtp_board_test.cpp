@@ -235,7 +235,7 @@ TEST_F(Gtp, ProtectsTheGameFromTriedMoves) {
         {"kgs-genmove_cleanup b", "? kgs-genmove_cleanup cannot be called when stackp > 0"},
         {"top_moves_black", "? top_moves_black cannot be called when stackp > 0"},
         {"top_moves_white", "? top_moves_white cannot be called when stackp > 0"},
-        {"top_moves"},
+        {"top_moves", testing::StartsWith("= ")},  // Those of the last move generation, whichever it was.
         {"undo", "? cannot undo"},
         {"countlib C3", "= 3"},
     });
