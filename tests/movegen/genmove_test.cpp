@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <random>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "engine/board/random.h"
 #include "engine/board/scoped_value.h"
 #include "engine/movegen/examine.h"
+#include "engine/movegen/second_thoughts.h"
 #include "engine/movegen/sources/fuseki.h"
 #include "engine/movegen/valuation/top_moves.h"
 #include "engine/reading/depths.h"
@@ -168,8 +171,81 @@ TEST(Genmove, ResignsWithoutALivingGroupButNotOnAnEmptyBoard) {
                     . X .)");
     EXPECT_TRUE(resigns(WHITE));
     EXPECT_FALSE(resigns(BLACK));
+    // On a board of two points a side no group can live.
+    set_up_board(R"(X .
+                    X X)");
+    EXPECT_FALSE(resigns(WHITE));
     const ScopedValue never(resign_allowed, false);
     EXPECT_FALSE(resigns(WHITE));
+}
+
+/// Black lives in the lower left corner, and White holds the rest of the board in stripes of stones and
+/// territory up to row `top`; above it the board is still open.
+std::string striped_board(int size, int top) {
+    std::string diagram;
+    for (int row = size; row >= 1; --row) {
+        for (int column = 1; column <= size; ++column) {
+            bool white = false;
+            bool black = false;
+            if (row >= 7) {
+                white = row <= top && (row == 7 || row % 2 == 0);
+            } else if (column <= 6) {
+                black = row == 6 || column == 6;
+            } else {
+                white = column == 7 || column % 2 == 1;
+            }
+            diagram += white ? 'O' : black ? 'X' : '.';
+        }
+        diagram += '\n';
+    }
+    return diagram;
+}
+
+TEST(Genmove, ResignsOnlyALargeBoardThatIsLostAndSettled) {
+    const auto nothing = [] {};
+    const struct {
+        const char* idea;
+        int size;
+        int top;
+        float score;
+        std::function<void()> change;
+        bool resigns;
+    } cases[] = {
+        {"lost by 45", 19, 19, -45, nothing, true},
+        {"lost by less", 19, 19, -44.9F, nothing, false},
+        {"a smaller board", 18, 18, -45, nothing, false},
+        {"the five top rows still open", 19, 14, -45, nothing, false},
+        {"only the three top rows open", 19, 16, -45, nothing, true},
+        {"a black group in danger", 19, 19, -100, [] { change_dragon_status(at("A6"), CRITICAL); }, false},
+        {"a large weak white group", 19, 19, -100, [] { dragon2_of(at("A18")).weakness = 0.5F; }, false},
+        {"a weak white group of less than ten points", 19, 19, -100,
+         [] {
+             dragon2_of(at("A18")).weakness = 0.5F;
+             dragon[dragon[at("A18")].origin].effective_size = 9.9F;
+         },
+         true},
+        {"a weak white group of ten points", 19, 19, -100,
+         [] {
+             dragon2_of(at("A18")).weakness = 0.5F;
+             dragon[dragon[at("A18")].origin].effective_size = 10;
+         },
+         false},
+        {"a weak white group that is dead", 19, 19, -100,
+         [] {
+             dragon2_of(at("A18")).weakness = 0.5F;
+             change_dragon_status(at("A18"), DEAD);
+         },
+         true},
+    };
+    for (const auto& c : cases) {
+        set_up_board(striped_board(c.size, c.top), c.size);
+        engine_reset();
+        examine_position(STAGE_FULL);
+        c.change();
+        EXPECT_EQ(should_resign(BLACK, c.score, at("A1")), c.resigns) << c.idea;
+    }
+    // With nothing left to play, a living group is reason enough to go on.
+    EXPECT_FALSE(should_resign(BLACK, -100, PASS_MOVE));
 }
 
 TEST(Examine, KeepsNothingOfAnotherPositionOrKomi) {
