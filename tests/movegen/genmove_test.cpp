@@ -173,7 +173,7 @@ TEST(Genmove, ResignsWithoutALivingGroupButNotOnAnEmptyBoard) {
     EXPECT_FALSE(resigns(BLACK));
     // On a board of two points a side no group can live.
     set_up_board(R"(X .
-                    X X)");
+                    . X)");
     EXPECT_FALSE(resigns(WHITE));
     const ScopedValue never(resign_allowed, false);
     EXPECT_FALSE(resigns(WHITE));
@@ -246,6 +246,14 @@ TEST(Genmove, ResignsOnlyALargeBoardThatIsLostAndSettled) {
     }
     // With nothing left to play, a living group is reason enough to go on.
     EXPECT_FALSE(should_resign(BLACK, -100, PASS_MOVE));
+
+    // A game with a move of ten points or more in it goes on: taking a white stone at B2, inside Black's
+    // corner, is worth more than that, and one at B1 less.
+    for (const auto& [white, gives_up] : {std::pair{"B2", false}, {"B1", true}}) {
+        set_up_board(striped_board(MAX_BOARD, MAX_BOARD), MAX_BOARD);
+        place_stones(WHITE, white);
+        EXPECT_EQ(resigns(BLACK), gives_up) << white;
+    }
 }
 
 TEST(Examine, KeepsNothingOfAnotherPositionOrKomi) {
