@@ -7,6 +7,7 @@
 #include "engine/board/scoped_value.h"
 #include "engine/board/symmetry.h"
 #include "engine/life/combinations/moves.h"
+#include "engine/life/combinations/targets.h"
 #include "engine/movegen/examine.h"
 #include "engine/reading/depths.h"
 #include "engine/reading/tactics.h"
@@ -50,6 +51,23 @@ TEST(Combinations, AreFoundInEveryOrientationForEitherColor) {
         EXPECT_EQ(atari_atari(OTHER_COLOR(attacker), &move), 0);
         EXPECT_EQ(move, NO_MOVE);
     }
+}
+
+/// A string is worth two points a stone and a point for each point of White's moyo on or beside its
+/// liberties: C5 and D5 are worth 7 with E5, E6 and F5; D3 and E3 are worth 6 with E5 and F4, and they
+/// are what the combination takes.
+TEST(Combinations, AreWorthTheStonesTheyTakeAndTheMoyoThatTheseOpen) {
+    analyze_diagram(ATARI_THEN_DOUBLE_ATARI);
+    choose_combination_targets(BLACK);
+    EXPECT_EQ(string_aa_value(at("C5")), 7);
+    EXPECT_EQ(string_aa_value(at("D3")), 6);
+    EXPECT_EQ(atari_atari(BLACK), 6);
+
+    // The reasons on both sides carry that size.
+    combination_attack_search(BLACK);
+    EXPECT_TRUE(move_reason_known(marked('a'), REASON_COMBINATION_ATTACK, 6));
+    combination_attack_search(WHITE);
+    EXPECT_TRUE(move_reason_known(marked('a'), REASON_COMBINATION_DEFEND, 6));
 }
 
 TEST(Combinations, AreGoneAfterEachOfTheirDefenses) {
