@@ -163,6 +163,23 @@ TEST(Endgame, FindsTheConnectionThatADameWillForce) {
     EXPECT_EQ(points_where(&move_candidate::min_territorial_value, 0.1F), PointList{marked('b')});
 }
 
+/// The dame at a ataris the two white stones above it, and White must connect at b inside his own corner:
+/// whoever is to move, a is worth a point.
+TEST(Endgame, ADameThatForcesAConnectionInsideIsWorthAPoint) {
+    for (Color color : {BLACK, WHITE}) {
+        analyze_diagram(R"(b O O X X X O
+                           O a X X X O O
+                           O O . . X O .
+                           O . O O X . O
+                           O O O O X X X
+                           O . . O X . X
+                           X X X . . . X)");
+        find_endgame_moves(color);
+        EXPECT_EQ(points_where(&move_candidate::min_territorial_value, 1), PointList{marked('a')}) << color;
+        EXPECT_TRUE(move_reason_known(marked('a'), REASON_EXPAND_TERRITORY, ANY_TARGET));
+    }
+}
+
 TEST(Blunders, AreMeasuredAndTheirRemedyNamed) {
     analyze_diagram(SHORT_OF_LIBERTIES);
     Point defense = NO_MOVE;
