@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "port/process.h"
@@ -54,6 +55,9 @@ TEST(SgfReader, ReadsTheFirstGame) {
         {R"((;C[  a\]b\\  ]))", R"(C<a]b\>)"},
         {"(;C[soft\\\r\nbreak, hard\nbreak\\\n];B[aa])", "C<softbreak, hard\nbreak>(B<aa>)"},
         {"(;C[wrapped\\\n\\]text]B[aa])", "C<wrapped]text>B<aa>"},
+        {"(;C[a\\\n\nb]C[c\\\n\rd]C[e\\\r\rf])", "C<a\nb>C<cd>C<e\rf>"},
+        {"(;C[\t\r\n\v\f a \t b \t\r\n\v\f]C[a\\ ]C[\\ ]C[\\\n ])", "C<a \t b>C<a>C< >C< >"},
+        {"(;B[ aa\n]SZ \n[ 19 ]AB[ aa:ab ])", "B<aa>SZ<19>AB<aa>AB<ab>"},
         {"(;C[" + repeated("x", 5000) + "])", "C<" + repeated("x", 3999) + ">"},
     };
     for (const auto& [text, expected] : cases) {
@@ -112,8 +116,33 @@ TR[aa]
 }
 
 TEST(SgfWriter, BreaksLongLinesBetweenValues) {
-    const std::string text = sgf_write_text(*sgf_read_text("(;;AB[aa:at])"));
-    EXPECT_NE(text.find("[ao]\n[ap]"), std::string::npos) << text;
+    // The column counts every character written since the last break: escapes, and line breaks within a
+    // value, which do not start a line of the layout.
+    const std::pair<std::string, std::string> cases[] = {
+        {"(;;AB[aa:at])", "[ao]\n[ap]"},
+        {"(;;C[" + repeated("x", 56) + "]TR[aa])", "]TR[aa]"},
+        {"(;;C[" + repeated("x", 57) + "]TR[aa])", "]\nTR[aa]"},
+        {"(;;C[" + repeated("x", 50) + "\n" + repeated("x", 7) + "]TR[aa])", "]\nTR[aa]"},
+        {"(;;C[" + repeated("\\]", 29) + "]TR[aa])", "]\nTR[aa]"},
+    };
+    for (const auto& [record, expected] : cases) {
+        const std::string text = sgf_write_text(*sgf_read_text(record));
+        EXPECT_NE(text.find(expected), std::string::npos) << text;
+    }
+}
+
+TEST(SgfWriter, EscapesOnlyWhatWouldEndOrEscapeAValue) {
+    const std::tuple<std::string, std::string, std::string> cases[] = {
+        {"C", "a[b]c\\d", "C[a\\[b\\]c\\\\d]"},
+        {"C", "two\nlines, \r\tand: more", "C[two\nlines, \r\tand: more]"},
+        {"LB", "aa:label", "LB[aa:label]"},
+    };
+    for (const auto& [name, value, expected] : cases) {
+        sgf_node root;
+        sgf_property_add(sgf_node_add_child(root), name, value);
+        const std::string text = sgf_write_text(root);
+        EXPECT_NE(text.find(";" + expected + ")"), std::string::npos) << text;
+    }
 }
 
 TEST(SgfWriter, ReportsAFailedWrite) {
@@ -281,6 +310,21 @@ TEST(SgfProperties, FindAndOverwriteTheFirstValue) {
     sgf_overwrite_text(*root, "N", "title");
     sgf_add_int(*root, "HA", INT_MIN);
     EXPECT_EQ(outline(*root), "C<c>C<b>KM<-6.5>N<title>HA<-2147483648>");
+}
+
+TEST(SgfProperties, ReadNumbersInDecimalFromTheFrontOfTheValue) {
+    const std::tuple<std::string, int, float> cases[] = {
+        {"19", 19, 19.0f}, {"010", 10, 10.0f},   {"0x1A", 0, 0.0f}, {"-3", -3, -3.0f},
+        {"+5", 5, 5.0f},   {"12abc", 12, 12.0f}, {"6,5", 6, 6.0f},  {"1e1", 1, 10.0f},
+        {" 7 ", 7, 7.0f},  {"-0.5", 0, -0.5f},   {"", 0, 0.0f},
+    };
+    for (const auto& [value, integer, number] : cases) {
+        sgf_node node;
+        sgf_property_add(node, "HA", value);
+        sgf_property_add(node, "KM", value);
+        EXPECT_EQ(sgf_get_int(node, "HA"), integer) << value;
+        EXPECT_EQ(sgf_get_float(node, "KM"), number) << value;
+    }
 }
 
 TEST(SgfProperties, AValueThatCannotGrowEndsTheProcess) {
