@@ -114,6 +114,15 @@ TEST_F(Records, ShowWhatTheEngineThoughtOnlyInAnOutputFile) {
     const std::vector<sgf_property> expected = {
         {"LB", "ab:12"}, {"LB", "ac:X"}, {"LB", "bc:!"}, {"LB", "cc:<1"}, {"C", "Value of move: 12.90"}};
     EXPECT_EQ(node.properties, expected);
+
+    // The move's own value is told only where values are shown, and only when it has one.
+    const std::pair<int, float> untold[] = {{OUTPUT_MARK_DRAGONS, 12.9F}, {OUTPUT_MOVE_VALUES, 0.0F}};
+    for (const auto& [shown, move_value] : untold) {
+        const ScopedValue only(output_flags, shown);
+        sgf_node other;
+        sgf_add_debug_info(other, move_value);
+        EXPECT_FALSE(sgf_has_property(other, "C")) << shown << " " << move_value;
+    }
 }
 
 }  // namespace
