@@ -141,10 +141,39 @@ TEST(PatternCompiler, FindsTheSymmetryOfShapeMoveAndConstraint) {
         {"pat", "/ Y * / O Z / do threatens(Y)", 8},
         {"barrierspat", "O_barrier / O : O", 2},
         {"barrierspat", "intrusion 30 / O ! O", 4},
+        // Each kind of symmetry: a mirror along either diagonal, both diagonals, the quarter turns alone.
+        {"pat", "/ O * X", 4},
+        {"pat", "/ * O / O X", 4},
+        {"pat", "/ Y * / O Z", 4},
+        {"pat", "/ * O ? / O X ?", 8},
+        {"pat", "/ X . O / . * . / O . X", 2},
+        {"pat", "/ ? O ? ? ? / ? ? ? ? O / ? ? * ? ? / O ? ? ? ? / ? ? ? O ?", HALF_TURN_SYMMETRIC},
+        // A corner turns with the shape.
+        {"pat", "/ | . O / | * . / +----", 4},
+        {"pat", "/ | * O / | O . / +----", 8},
+        // What the terms make of points that a mirror swaps.
+        {"pat", "/ Y * Z / if libs(Y) > 1 or libs(Z) > 1", 2},
+        {"pat", "/ Y * Z / if libs(Y) + libs(Z) > 3", 2},
+        {"pat", "/ Y * Z / if libs(Y) == libs(Z)", 2},
+        {"pat", "/ Y * Z / if libs(Y) != libs(Z)", 2},
+        {"pat", "/ Y * Z / if libs(Y) > libs(Z)", 4},
+        {"pat", "/ Y * Z / if libs(Y) - libs(Z) > 0", 4},
+        {"pat", "/ Y * Z / do threatens(Y), threatens(Z)", 2},
+        {"pat", "/ Y * Z / do threatens(Y)", 4},
+        {"pat", "/ a * b / ? O ? / if O_at(a, b)", 4},
+        {"pat", "/ a * b / ? O ? / if O_along_edge(a, b)", 8},
+        {"pat", "/ Y * Z / . a . / if break_through(Y, a, Z after O* Xa)", 4},
+        {"pat", "/ a * b / ? Y ? / if attack(Y after Xa Xb)", 8},
+        {"pat", "/ a * b / ? Y ? / if attack(Y after Xa) and attack(Y after Xb)", 4},
+        {"owl_attackpat", "50 / Y * Z", 2},
+        {"owl_attackpat", "50 combination string(Y) / Y * Z", 4},
+        // A helper looks for its stones on one side of the move.
+        {"pat", "/ O . O / X * X / -----", 4},
+        {"pat", "edge_followup / O . O / X * X / -----", 8},
     };
     for (const auto& [database, text, count] : cases) {
         const TextDatabase patterns(database, lines_of(std::string("Name: ") + text));
-        ASSERT_THAT(patterns.diagnostics.errors(), testing::IsEmpty());
+        ASSERT_THAT(patterns.diagnostics.errors(), testing::IsEmpty()) << text;
         EXPECT_EQ(patterns.database.patterns[0].transform_count, count) << text;
     }
 }
