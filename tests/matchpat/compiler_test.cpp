@@ -178,6 +178,18 @@ TEST(PatternCompiler, FindsTheSymmetryOfShapeMoveAndConstraint) {
     }
 }
 
+TEST(PatternCompiler, TellsPatternsApartByWhatTheyAskAsWellAsByShape) {
+    const char* const cases[] = {
+        "AB: cut / O * X / CD: connect / O * X",
+        "AB: / O * O / ----- / CD: unopposed / O * O / -----",
+        "AB: / a * / Y . / if attack(Y after Xa) / CD: / a * / Y . / if attack(Y after Oa)",
+    };
+    for (const char* text : cases) {
+        const TextDatabase patterns("pat", lines_of(text));
+        EXPECT_THAT(patterns.diagnostics.errors(), testing::IsEmpty()) << text;
+    }
+}
+
 TEST(PatternCompiler, TranslatesSequencesAndChoices) {
     Diagnostics diagnostics;
     const std::string text =
