@@ -136,6 +136,7 @@ TEST(PatternCompiler, FindsTheSymmetryOfShapeMoveAndConstraint) {
         {"conn", "cut / ? P . / X * O / ? Q . / if not connect(P, Q after X*)", 4},
         {"conn", "cut anchor(P) / ? P . / X * O / ? Q . / if not connect(P, Q after X*)", 4},
         {"conn", "cut turn_about(P) / ? P . / X * O / ? Q . / if not connect(P, Q after X*)", 8},
+        {"conn", "cut turn_about(P) / X * X / O P O", 4},
         {"pat", "/ Y * / O Z / if libs(Y) > 1 and libs(Z) > 1 and attack_either(Y, Z after O*)", 4},
         {"pat", "/ Y * / O Z / if libs(Y) > 1", 8},
         {"pat", "/ Y * / O Z / do threatens(Y)", 8},
