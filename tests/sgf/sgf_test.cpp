@@ -115,6 +115,19 @@ TR[aa]
     EXPECT_FALSE(sgf_has_property(*root, "GM"));
 }
 
+TEST(SgfWriter, EndsALineAfterSetupStonesAndAfterSeveralJoinedValues) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"(;DT[x]AP[y];AW[aa]AE[bb]B[cc])", "\n;B[cc]AW[aa]\nAE[bb]\n)\n"},
+        {"(;DT[x]AP[y];N[a]N[b]C[c]B[cc])", "\n;B[cc]N[a\nb]\nC[c])\n"},
+        {"(;PB[a]PB[b]BR[1d]BR[2d]WR[3d]DT[x]AP[y])",
+         "(;GM[1]FF[4]\nDT[x]\nPB[a\nb]\nBR[1d\n2d]\nWR[3d]\nAP[y]\n)\n"},
+    };
+    for (const auto& [record, expected] : cases) {
+        const std::string text = sgf_write_text(*sgf_read_text(record));
+        EXPECT_TRUE(text.ends_with(expected)) << text;
+    }
+}
+
 TEST(SgfWriter, BreaksLongLinesBetweenValues) {
     // The column counts every character written since the last break: escapes, and line breaks within a
     // value, which do not start a line of the layout.
