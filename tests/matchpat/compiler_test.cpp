@@ -153,6 +153,7 @@ TEST(PatternCompiler, FindsTheSymmetryOfShapeMoveAndConstraint) {
         {"pat", "/ | . O / | * . / +----", 4},
         {"pat", "/ | * O / | O . / +----", 8},
         // What the terms make of points that a mirror swaps.
+        {"pat", "/ O * O / if not scoring and safe(O*)", 2},
         {"pat", "/ Y * Z / if libs(Y) > 1 or libs(Z) > 1", 2},
         {"pat", "/ Y * Z / if libs(Y) + libs(Z) > 3", 2},
         {"pat", "/ Y * Z / if libs(Y) == libs(Z)", 2},
@@ -163,6 +164,8 @@ TEST(PatternCompiler, FindsTheSymmetryOfShapeMoveAndConstraint) {
         {"pat", "/ Y * Z / do threatens(Y)", 4},
         {"pat", "/ a * b / ? O ? / if O_at(a, b)", 4},
         {"pat", "/ a * b / ? O ? / if O_along_edge(a, b)", 8},
+        {"pat", "/ a * b / ? O ? / do antisuji(a, b)", 4},
+        {"pat", "/ a * b / ? O ? / do antisuji(a)", 8},
         {"pat", "/ Y * Z / . a . / if break_through(Y, a, Z after O* Xa)", 4},
         {"pat", "/ a * b / ? Y ? / if attack(Y after Xa Xb)", 8},
         {"pat", "/ a * b / ? Y ? / if attack(Y after Xa) and attack(Y after Xb)", 4},
