@@ -5,10 +5,12 @@
 #include <functional>
 #include <optional>
 
+#include "engine/board/liberties.h"
 #include "engine/board/move_stack.h"
 #include "engine/board/vertex.h"
 #include "engine/reading/depths.h"
 #include "engine/reading/persistent_cache.h"
+#include "engine/reading/tactics/fast_defense.h"
 #include "engine/reading/tactics/search.h"
 #include "engine/reading/transposition_table.h"
 #include "engine/records/tactical_points.h"
@@ -48,6 +50,15 @@ constexpr const char* NET = R"(
     . . X X . . .
     . . . . . . .)";
 
+// White E4 is taken at E3, but White takes the three stones back at E4.
+constexpr const char* THROW_IN_TAKEN_BACK = R"(
+    . . . . X X X
+    . . . O X X X
+    . . O X O X .
+    . . O X . O .
+    . . . O O . .
+    . . . . . . .)";
+
 const tactical_problem PROBLEMS[] = {
     {"a net where the ladder is broken", NET, "C3", {WIN}, {WIN}},
     {"snapback",
@@ -66,6 +77,11 @@ const tactical_problem PROBLEMS[] = {
      "B1",
      {FAILS},
      {WIN}},
+    {"capturing the throw-in is no escape where it is taken back",
+     THROW_IN_TAKEN_BACK,
+     "D4",
+     {WIN, "E3"},
+     {FAILS}},
     {"connect and die",
      R"(
         X X X X X . . .
@@ -406,6 +422,83 @@ TEST(Tactics, FarBeyondTheDepthTwoLibertiesAreReadOnlyAsALadder) {
     const DeeperReading ladders_only(-depth - 11);
     forget_what_was_read();
     EXPECT_EQ(attack(at("C3")), FAILS);
+}
+
+/// Where `fast_defense` saves the string at `target`, or "" for nowhere; `deep` reads as far down as four
+/// liberties count as safe.
+struct quick_rescue {
+    const char* name;
+    const char* diagram;  ///< The lower left corner of a 9x9 board.
+    const char* target;
+    bool deep;
+    const char* defense;
+};
+
+// E3 takes E4 and E5 for three liberties; the stones around them have six more.
+constexpr const char* TWO_STONES_AT_THE_LAST_LIBERTY = R"(
+    . . . . . . .
+    . . . O X X X
+    . . O X O X X
+    . . O X O X .
+    . . O X . O .
+    . . . O . . .
+    . . . . . . .)";
+
+const quick_rescue QUICK_RESCUES[] = {
+    {"an extension to five liberties", R"(
+        . . . . . . .
+        . . . O . . .
+        . . O X O . .
+        . . . . . . .
+        . . . X . . .
+        . . . . . . .)",
+     "D4", false, "D3"},
+    {"four liberties are not enough", R"(
+        . . . . . . .
+        . . . O . . .
+        . . O X O . .
+        . . . . . . .
+        . . . X O . .
+        . . . . . . .)",
+     "D4", false, ""},
+    {"but they are deep in the reading", R"(
+        . . . . . . .
+        . . . O . . .
+        . . O X O . .
+        . . . . . . .
+        . . . X O . .
+        . . . . . . .)",
+     "D4", true, "D3"},
+    {"three liberties are not even then", R"(
+        . . . . . . .
+        . . . O . . .
+        . . O X O . .
+        . . . . . . .
+        . . O X O . .
+        . . . . . . .)",
+     "D4", true, ""},
+    {"a single stone taken at the last liberty may be a snapback", THROW_IN_TAKEN_BACK, "D4", false, ""},
+    {"so may two", TWO_STONES_AT_THE_LAST_LIBERTY, "D4", false, ""},
+    {"but not where the string has another liberty", R"(
+        . . . . . . .
+        . . . O X X .
+        . . O X O X .
+        . . . X O X .
+        . . O X . O .
+        . . . O O . .
+        . . . . . . .)",
+     "D4", false, "E3"},
+};
+
+TEST(Tactics, FastDefenseTakesOnlyTheLibertiesAndCapturesThatNeedNoReading) {
+    for (const quick_rescue& rescue : QUICK_RESCUES) {
+        SCOPED_TRACE(rescue.name);
+        set_up_board(rescue.diagram, 9);
+        const std::optional<DeeperReading> deep =
+            rescue.deep ? std::make_optional<DeeperReading>(-fourlib_depth) : std::nullopt;
+        const Point str = at(rescue.target);
+        EXPECT_EQ(fast_defense(str, findlib(str)), *rescue.defense ? at(rescue.defense) : NO_MOVE);
+    }
 }
 
 }  // namespace
