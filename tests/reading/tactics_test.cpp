@@ -59,6 +59,13 @@ constexpr const char* THROW_IN_TAKEN_BACK = R"(
     . . . O O . .
     . . . . . . .)";
 
+// Black A3 leaves White only B1 for the capture, and B1 takes the three stones back.
+constexpr const char* SNAPBACK_TO_BE = R"(
+    . X . .
+    . X X .
+    O O X .
+    . X O O)";
+
 const tactical_problem PROBLEMS[] = {
     {"a net where the ladder is broken", NET, "C3", {WIN}, {WIN}},
     {"snapback",
@@ -77,6 +84,7 @@ const tactical_problem PROBLEMS[] = {
      "B1",
      {FAILS},
      {WIN}},
+    {"a stone in atari is saved by setting up a snapback", SNAPBACK_TO_BE, "B1", {WIN, "A1"}, {WIN, "A3"}},
     {"capturing the throw-in is no escape where it is taken back",
      THROW_IN_TAKEN_BACK,
      "D4",
@@ -422,6 +430,18 @@ TEST(Tactics, FarBeyondTheDepthTwoLibertiesAreReadOnlyAsALadder) {
     const DeeperReading ladders_only(-depth - 11);
     forget_what_was_read();
     EXPECT_EQ(attack(at("C3")), FAILS);
+}
+
+TEST(Tactics, ASnapbackIsSetUpUpToTheBackfillDepth) {
+    set_up_board(SNAPBACK_TO_BE, 9);
+    {
+        const DeeperReading last_level_with_backfills(-backfill_depth);
+        forget_what_was_read();
+        EXPECT_EQ(find_defense(at("B1")), WIN);
+    }
+    const DeeperReading beyond(-backfill_depth - 1);
+    forget_what_was_read();
+    EXPECT_EQ(find_defense(at("B1")), FAILS);
 }
 
 /// Where `fast_defense` saves the string at `target`, or "" for nowhere; `deep` reads as far down as four
