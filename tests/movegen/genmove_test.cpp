@@ -17,8 +17,10 @@
 #include "engine/movegen/sources/fuseki.h"
 #include "engine/movegen/valuation/top_moves.h"
 #include "engine/reading/depths.h"
+#include "engine/reasons/search_mask.h"
 #include "engine/records/dragon_data.h"
 #include "engine/records/eye_data.h"
+#include "engine/records/playout.h"
 #include "tests/support/diagram.h"
 
 namespace zorvik {
@@ -254,6 +256,48 @@ TEST(Genmove, ResignsOnlyALargeBoardThatIsLostAndSettled) {
         place_stones(WHITE, white);
         EXPECT_EQ(resigns(BLACK), gives_up) << white;
     }
+}
+
+/// Once White has the dame at a, Black must connect at b. Only the endgame phase sees that; without it b is
+/// just a liberty to fill.
+constexpr const char* SHORT_OF_LIBERTIES = R"(. . . X O . . . .
+                                              . . . X O . . . .
+                                              . . . X O . . . .
+                                              . . . X O O O . .
+                                              . . . X X X O . .
+                                              . . X X O O O . .
+                                              . . X b X X O . .
+                                              . . X X O a O . .
+                                              . . . X O O O . .)";
+
+TEST(Genmove, PlaysTheSmallEndgameUnlessItsPhaseIsSkippedOrTheSearchLimited) {
+    struct phase {
+        const char* name;
+        bool skipped;
+        bool limited;
+        bool endgame_played;
+    };
+    const phase cases[] = {
+        {"small moves are all that is left", false, false, true},
+        {"the phase is skipped", true, false, false},
+        {"the search is limited to an area", false, true, false},
+    };
+    for (const auto& [name, skipped, limited, endgame_played] : cases) {
+        SCOPED_TRACE(name);
+        set_up_board(SHORT_OF_LIBERTIES);
+        const ScopedValue skipping(skip_endgame_phase, skipped);
+        const ScopedValue limiting(limit_search_flag, false);
+        if (limited) search_mask_set_diamond(marked('b'));
+
+        float value = 0;
+        EXPECT_EQ(genmove(BLACK, &value), marked('b'));
+        if (endgame_played) {
+            EXPECT_LT(value, 1) << "the value that the endgame phase found";
+        } else {
+            EXPECT_EQ(value, 1) << "a liberty filled as a last resort";
+        }
+    }
+    search_mask_clear();
 }
 
 TEST(Examine, KeepsNothingOfAnotherPositionOrKomi) {
