@@ -508,6 +508,24 @@ const quick_rescue QUICK_RESCUES[] = {
         . . . O O . .
         . . . . . . .)",
      "D4", false, "E3"},
+    {"five liberties around the captured stones are enough", R"(
+        . . . . . . .
+        . . . O X X .
+        . . O X O X .
+        . . . X O X O
+        . . O X . O .
+        . . . O O . .
+        . . . . . . .)",
+     "D4", false, "E3"},
+    {"but four are not", R"(
+        . . . . . . .
+        . . . O X X O
+        . . O X O X .
+        . . . X O X O
+        . . O X . O .
+        . . . O O . .
+        . . . . . . .)",
+     "D4", false, ""},
 };
 
 TEST(Tactics, FastDefenseTakesOnlyTheLibertiesAndCapturesThatNeedNoReading) {
