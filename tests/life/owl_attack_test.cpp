@@ -2,11 +2,28 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
+#include "engine/board/scoped_value.h"
 #include "engine/life/owl.h"
+#include "engine/reading/depths.h"
 #include "tests/life/owl_support.h"
 
 namespace zorvik {
 namespace {
+
+// The hane at b kills, and so does the placement at a.
+constexpr const char* DEATH_IN_THE_HANE = R"(
+    . . O O O O O O O O O .
+    . O O X X X X X X X O O
+    . O . a . . . . . b . O)";
+
+// Only the attacks that the vital shapes know kill the wall.
+constexpr const char* WALL_SHORT_OF_LIBERTIES = R"(
+    . O O O O O O O
+    O O X X X O O O
+    O X . X X X O .
+    O X a b . X O .)";
 
 /// Any letter is a move that gets the result.
 const struct {
@@ -14,10 +31,7 @@ const struct {
     result_code result;
     const char* diagram;
 } GROUPS[] = {
-    {"there is death in the hane", WIN, R"(
-        . . O O O O O O O O O .
-        . O O X X X X X X X O O
-        . O . a . . . . . b . O)"},
+    {"there is death in the hane", WIN, DEATH_IN_THE_HANE},
     {"but not for eight on the second line", FAILS, R"(
         . . O O O O O O O O O O .
         . O O X X X X X X X X O O
@@ -65,11 +79,7 @@ const struct {
         O O O O O O .
         X X X X a O .
         . X X . X O .)"},
-    {"a wall that is short of liberties", WIN, R"(
-        . O O O O O O O
-        O O X X X O O O
-        O X . X X X O .
-        O X a b . X O .)"},
+    {"a wall that is short of liberties", WIN, WALL_SHORT_OF_LIBERTIES},
 };
 
 TEST(OwlAttack, FindsTheKillingMoveOfTextbookGroups) {
@@ -83,6 +93,27 @@ TEST(OwlAttack, FindsTheKillingMoveOfTextbookGroups) {
         EXPECT_EQ(owl_attack(longest_black_string(), &move), group.result);
         EXPECT_TRUE(killing.empty() || killing.contains(move)) << "played " << vertices_of({move});
     }
+}
+
+TEST(OwlAttack, TriesAVitalPointBeforeTheShapesAtTheRootOnlyWhenItIsWorthSeventy) {
+    // The placement is worth 60 as a vital point. The first move of a reading is played in the game, so the
+    // hane, which the shapes propose, goes first.
+    set_up_board(DEATH_IN_THE_HANE, 19);
+    examine_afresh();
+    Point move = NO_MOVE;
+    EXPECT_EQ(owl_attack(longest_black_string(), &move), WIN);
+    EXPECT_EQ(move, marked('b'));
+}
+
+TEST(OwlAttack, LooksForTheVitalShapesOfTheAttackFromLevelEightOn) {
+    for (const auto& [strength, result] : {std::pair{8, WIN}, std::pair{7, FAILS}}) {
+        SCOPED_TRACE(strength);
+        const ScopedValue playing_at(level, strength);
+        set_up_board(WALL_SHORT_OF_LIBERTIES, 19);
+        examine_afresh();
+        EXPECT_EQ(owl_attack(longest_black_string()), result);
+    }
+    engine_reset();  // the depths of the usual level again
 }
 
 }  // namespace
