@@ -143,6 +143,18 @@ TEST(ClassicConnections, TakingACommonNeighbourIntoASnapbackIsNoConnection) {
     }
 }
 
+TEST(ClassicConnections, TwoStonesInAtariAreNoSnapbackEvenIfTheirCaptureLeavesOneLiberty) {
+    // White C3 takes C1 and C2 and keeps only C2 as a liberty, but only a single stone makes a snapback.
+    set_up_board(R"(
+        . . . . . .
+        . . X . . .
+        . X . X . .
+        . O X O . .
+        . O X O . .)",
+                 9);
+    EXPECT_EQ(quiescence_connect(at("B1"), at("D1")), at("C3"));
+}
+
 connection_data distances_from(const char* vertex) {
     connection_data conn;
     distances_from_string(at(vertex), NO_MOVE, in_moves(3), conn, true);
