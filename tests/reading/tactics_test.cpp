@@ -526,6 +526,19 @@ const quick_rescue QUICK_RESCUES[] = {
         . . . O O . .
         . . . . . . .)",
      "D4", false, ""},
+    {"a capture that touches the string with as many stones as it lacks liberties", R"(
+        . . . . . .
+        . O . O . .
+        O X X X . O
+        . X O O . .)",
+     "C2", false, "E1"},
+    {"but not one that takes a ko", R"(
+        . . . . . . .
+        . . O . O . .
+        . O X X O . .
+        O . X O . O .
+        . . . X O . .)",
+     "C3", true, ""},
 };
 
 TEST(Tactics, FastDefenseTakesOnlyTheLibertiesAndCapturesThatNeedNoReading) {
