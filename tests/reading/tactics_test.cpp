@@ -499,6 +499,15 @@ const quick_rescue QUICK_RESCUES[] = {
      "D4", true, ""},
     {"a single stone taken at the last liberty may be a snapback", THROW_IN_TAKEN_BACK, "D4", false, ""},
     {"so may two", TWO_STONES_AT_THE_LAST_LIBERTY, "D4", false, ""},
+    {"nor three, where White can play under the stones", R"(
+        . . . . . . . .
+        . . . O X X X .
+        . . O X O O X .
+        . . O X O X X .
+        . . O X . O . .
+        . . . O O . . .
+        . . . . . . . .)",
+     "D4", false, ""},
     {"but not where the string has another liberty", R"(
         . . . . . . .
         . . . O X X .
