@@ -499,7 +499,7 @@ const quick_rescue QUICK_RESCUES[] = {
      "D4", true, ""},
     {"a single stone taken at the last liberty may be a snapback", THROW_IN_TAKEN_BACK, "D4", false, ""},
     {"so may two", TWO_STONES_AT_THE_LAST_LIBERTY, "D4", false, ""},
-    {"nor three, where White can play under the stones", R"(
+    {"three are left to the reading where White can play under the stones", R"(
         . . . . . . . .
         . . . O X X X .
         . . O X O O X .
@@ -508,12 +508,30 @@ const quick_rescue QUICK_RESCUES[] = {
         . . . O O . . .
         . . . . . . . .)",
      "D4", false, ""},
+    {"but three are taken where White cannot", R"(
+        . . . . . . . .
+        . . . O X X X .
+        . . O X O O X .
+        . . O X O X X .
+        . . O X . O . .
+        . . . O . . . .
+        . . . . . . . .)",
+     "D4", false, "E3"},
     {"but not where the string has another liberty", R"(
         . . . . . . .
         . . . O X X .
         . . O X O X .
         . . . X O X .
         . . O X . O .
+        . . . O O . .
+        . . . . . . .)",
+     "D4", false, "E3"},
+    {"nor where the capture is away from the last liberty", R"(
+        . . . . . . .
+        . . . O X X .
+        . . O X O X .
+        . . . X O X .
+        . . O O . O .
         . . . O O . .
         . . . . . . .)",
      "D4", false, "E3"},
