@@ -343,5 +343,71 @@ TEST_F(Gtp, FitsTheLevelToTheClock) {
     EXPECT_EQ(gtp_level_offset, 0) << "A record forgets the clock reports of the game before.";
 }
 
+/// The offset that the clock sets for Black's next move at level 7, after the two reports of his time.
+int clock_offset(const std::string& settings, const std::string& before, const std::string& now,
+                 int passes = 0) {
+    gtp_output("clear_board\nlevel 7\ntime_settings " + settings + "\n");
+    for (int k = 0; k < passes; k++) ask(k % 2 ? "play w pass" : "play b pass");
+    gtp_output("time_left b " + before + "\ntime_left b " + now + "\n");
+    gtp_adjust_level(BLACK);
+    return gtp_level_offset;
+}
+
+TEST_F(Gtp, LowersTheLevelOnceForEachDegreeOfShortage) {
+    // Each move of the period took 6 seconds; ten are left to play. Every limit is the first time left
+    // that no longer falls short of it: 78 = 6 (10 + 3), 60 = 6 * 10, 40 = 2/3, 30 = 1/2 and 20 = 1/3 of
+    // that. Time to spare is over 96 = 6 (10 + 6), and plenty of it over twice as much.
+    const struct {
+        int time_left;
+        int offset;
+    } cases[] = {
+        {193, 2}, {192, 1}, {97, 1},  {96, 0},  {78, 0},  {77, -1}, {60, -1},
+        {59, -2}, {40, -2}, {39, -3}, {30, -3}, {29, -4}, {20, -4}, {19, -5},
+    };
+    for (const auto& [time_left, offset] : cases) {
+        const std::string left = std::to_string(time_left);
+        EXPECT_EQ(clock_offset("0 300 25", std::to_string(time_left + 6) + " 11", left + " 10"), offset)
+            << time_left << " seconds left";
+    }
+}
+
+TEST_F(Gtp, WorksOutTheTimeOfTheLastMoveAndTheMovesToGo) {
+    // A 9x9 game is taken for 27 moves of each player, 10 at the least, less those played already. Time
+    // to spare is more than a second a move over six moves more.
+    const struct {
+        const char* idea;
+        const char* settings;
+        const char* before;
+        const char* now;
+        int passes;
+        int offset;
+    } cases[] = {
+        {"27 moves to go", "600 0 0", "35 0", "34 0", 0, 1},
+        {"not more than 27", "600 0 0", "34 0", "33 0", 0, 0},
+        {"22 moves to go after ten", "600 0 0", "29 0", "28 0", 10, 0},
+        {"10 moves to go at the least", "600 0 0", "18 0", "17 0", 40, 1},
+        {"not more than 10", "600 0 0", "17 0", "16 0", 40, 0},
+        {"no time taken counts as a second", "600 0 0", "33 0", "33 0", 0, 0},
+        {"the clock went back", "600 0 0", "100 0", "200 0", 0, 0},
+        {"the period follows the main time", "600 300 25", "100 0", "90 0", 0, 1},
+        {"the period began with this move", "600 300 25", "10 0", "295 25", 0, -2},
+        {"main time ran out with the last move", "600 300 25", "0 0", "280 25", 0, -3},
+        {"a time left below zero before", "600 300 25", "-5 0", "290 25", 0, 0},
+        {"two stones played since", "600 300 25", "60 12", "50 10", 0, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(clock_offset(c.settings, c.before, c.now, c.passes), c.offset) << c.idea;
+
+    testing::internal::CaptureStderr();
+    clock_offset("600 0 0", "34 0", "33 0");
+    clock_offset("600 300 25", "10 0", "295 25");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "New level 5 (0 black 15 295 25)\n");
+
+    clock_offset("600 0 0", "600 0", "600 0");
+    EXPECT_EQ(gtp_level_offset, 2);
+    gtp_adjust_level(BLACK);
+    EXPECT_EQ(gtp_level_offset, 3) << "The offset builds up, but only as far as the highest level.";
+}
+
 }  // namespace
 }  // namespace zorvik
