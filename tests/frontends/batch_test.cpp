@@ -225,6 +225,44 @@ TEST_F(Batch, AnswersQuestionsAndWritesTheReading) {
     }
 }
 
+TEST_F(Batch, AnalysesThePositionOnlyForDragonsWithLittleWayOut) {
+    // A lone stone can run six ways, which is enough; a black stone on G5 leaves the white one five.
+    const struct {
+        const char* diagram;
+        const char* escape;
+        const char* analysed;
+    } cases[] = {
+        {R"(
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . X . . . .
+            . . . . . . . . .
+            . . O . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .)",
+         "6", ""},
+        {R"(
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . X . X . .
+            . . . . . . . . .
+            . . O . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .)",
+         "5", ".*\nanalyzing C3\nstatus=unknown, escape=5\n.*"},
+    };
+    for (const auto& [diagram, escape, analysed] : cases) {
+        write_position("game.sgf", diagram);
+        ASSERT_THAT(run_program("--mode gtp", "loadsgf game.sgf\ndragon_data C3\n").out,
+                    HasSubstr(std::string("escape_route            ") + escape + "\n"));
+        EXPECT_THAT(run("game.sgf --decide-position").err, MatchesRegex(analysed)) << escape;
+    }
+}
+
 TEST_F(Batch, NamesEveryDefenceAgainstACombination) {
     write_position("game.sgf", R"(
         . . X O . . . . .
