@@ -29,9 +29,14 @@ TEST(Surround, JudgesTheEnclosureOfTheFirstWhiteStone) {
         {"gaps of 26", "K15 K5 J10 L10", "K10", SURROUNDED},
         {"gaps of 29", "K15 K5 H10 M10", "K10", WEAKLY_SURROUNDED},
         {"a gap of 61", "K16 K4 F10 P10", "K10", NOT_SURROUNDED},
+        {"a gap of 58", "K13 K7 G10 N6", "K10", WEAKLY_SURROUNDED},
         {"open to the north", "K7 G9 N9", "K10", NOT_SURROUNDED},
         {"the edge closes the ring", "G3 K5 N3", "K3", SURROUNDED},
         {"no gap along the first line", "F1 K4 O1", "K1", SURROUNDED},
+        {"a gap from the first line", "E1 G6 K6 N6 O1", "K2", WEAKLY_SURROUNDED},
+        {"the edge under a second-line stone", "G2 K5 N2", "K2", SURROUNDED},
+        {"a stone on the edge under a third-line stone", "G3 K5 N3", "K3 N1", WEAKLY_SURROUNDED},
+        {"a stone right under a third-line stone", "G3 K5 N3", "K3 N2", WEAKLY_SURROUNDED},
         {"a jump to a friend outside", "H11 M11 H8 M8", "K10 K12", NOT_SURROUNDED},
     };
     for (const auto& c : cases) {
