@@ -45,6 +45,31 @@ TEST(Surround, JudgesTheEnclosureOfTheFirstWhiteStone) {
     }
 }
 
+TEST(Surround, LeavesOutTheStonesBehindTwoOthers) {
+    // A stone further than 8 from the lone white stone is left out when two stones that are nearer to
+    // both, and to each other, stand in front of it. What is left out no longer widens the hull.
+    const struct {
+        const char* idea;
+        const char* black;
+        int status;
+        int size;
+    } cases[] = {
+        {"a line running away behind its first two", "K12 H10 K8 M10 N10 O10 P10 Q10", SURROUNDED, 14},
+        {"a stone at 9 behind two", "K12 H10 K8 M11 M9 N10", SURROUNDED, 15},
+        {"a stone at 8 behind two", "K12 H10 K8 L12 M11 M12 M9 L8", SURROUNDED, 18},
+        {"the two in front as far apart as it is from the dragon", "K13 G10 K7 M7 M12 P10 P11 P12",
+         SURROUNDED, 35},
+        {"one of the two in front as far from it as the dragon", "K13 G10 K7 L7 N9 P10", WEAKLY_SURROUNDED,
+         31},
+    };
+    for (const auto& c : cases) {
+        analyze(c.black, "K10");
+        int size = 0;
+        EXPECT_EQ(compute_surround_status(at("K10"), NO_MOVE, SHOW_NO_SURROUND, &size), c.status) << c.idea;
+        EXPECT_EQ(size, c.size) << c.idea;
+    }
+}
+
 TEST(Surround, FindsTheMoveThatClosesTheHull) {
     analyze("H9 K7 M9", "K10 K11");
     ASSERT_EQ(dragon_surround_status(at("K10")), NOT_SURROUNDED);
