@@ -38,6 +38,16 @@ TEST(Surround, JudgesTheEnclosureOfTheFirstWhiteStone) {
         {"a stone on the edge under a third-line stone", "G3 K5 N3", "K3 N1", WEAKLY_SURROUNDED},
         {"a stone right under a third-line stone", "G3 K5 N3", "K3 N2", WEAKLY_SURROUNDED},
         {"a jump to a friend outside", "H11 M11 H8 M8", "K10 K12", NOT_SURROUNDED},
+        {"a peep at the jump", "H11 M11 H8 M8 J11", "K10 K12", SURROUNDED},
+        {"no jump along the edge", "G3 K5 L3", "K1 M1", WEAKLY_SURROUNDED},
+        {"a stone of the dragon on the ring", "K13 K7 G10 N10", "K10 L11 M12", WEAKLY_SURROUNDED},
+        {"a lone stone under a wall", "J11 K11 L11", "K10", NOT_SURROUNDED},
+        {"two stones under a wall", "J11 K11 L11 M11", "K10 L10", WEAKLY_SURROUNDED},
+        {"a friend in the hull that reaches out", "K13 K7 G10 N10", "K10 L12 M13", NOT_SURROUNDED},
+        {"a friend on the ring that touches no stone inside", "K13 K7 G10 N10", "K10 M12", SURROUNDED},
+        {"a friend on the ring diagonal to a stone outside", "K13 K7 G10 N10", "K10 M12 N13", SURROUNDED},
+        {"a friend on the ring diagonal to a stone inside across a black one", "K13 K7 G10 N10",
+         "K10 K12 L13", SURROUNDED},
     };
     for (const auto& c : cases) {
         analyze(c.black, c.white);
@@ -75,6 +85,11 @@ TEST(Surround, FindsTheMoveThatClosesTheHull) {
     ASSERT_EQ(dragon_surround_status(at("K10")), NOT_SURROUNDED);
     EXPECT_EQ(does_surround(at("K13"), at("K10")), SURROUNDED);
     EXPECT_EQ(does_surround(at("K5"), at("K10")), NOT_SURROUNDED);
+    EXPECT_EQ(surround_map(at("K10"), at("K10")), -1) << "The hull with a move in it is not kept.";
+
+    analyze("H9 K7 M9 K13", "K10 K11");
+    ASSERT_EQ(dragon_surround_status(at("K10")), SURROUNDED);
+    EXPECT_EQ(does_surround(at("K12"), at("K10")), NOT_SURROUNDED) << "It is surrounded already.";
 }
 
 TEST(Surround, KeepsMapsOfThePresentDragonsOnly) {
@@ -88,6 +103,11 @@ TEST(Surround, KeepsMapsOfThePresentDragonsOnly) {
 
     analyze("K13 G10", "K10");
     EXPECT_EQ(surround_map(at("K10"), at("L12")), -1);
+
+    analyze("", "K10");
+    size = 7;
+    EXPECT_EQ(compute_surround_status(at("K10"), NO_MOVE, SHOW_NO_SURROUND, &size), NOT_SURROUNDED);
+    EXPECT_EQ(size, 7) << "Without an enemy there is no hull to measure.";
 }
 
 }  // namespace
