@@ -101,6 +101,42 @@ TEST(UnconditionalLife, SettlesTheStatusOfWorms) {
     for (Point pos : {marked('d'), marked('e'), at("F5")}) EXPECT_EQ(worm[pos].unconditional_status, UNKNOWN);
 }
 
+TEST(UnconditionalLife, FillsTheMoreOpenPointOfATwoPointEye) {
+    // White gets every move that Black does not answer. Left with two liberties side by side, he fills the
+    // one where Black would have more liberties or, where Black would have as many, the one where he has
+    // more himself. Here that joins him to more stones with a liberty apart, so the corner is not Black's.
+    const struct {
+        const char* idea;
+        const char* diagram;
+        const char* black_point;
+        std::vector<const char*> open_points;
+    } cases[] = {
+        {"White fills E2, where Black would have two liberties to one at D2",
+         R"(. . O X .
+            X X X X .
+            . O X . .
+            X X . X X
+            . X O O X)",
+         "B5",
+         {"E2", "D2", "E1", "D1", "E3"}},
+        {"White fills B1, where he has two liberties to one at A1",
+         R"(O X X X .
+            O . X X X
+            X X X X .
+            . . X . X
+            X X . O X)",
+         "B4",
+         {"A1", "B1", "A2", "B2"}},
+    };
+    for (const auto& c : cases) {
+        set_up_board(c.diagram);
+        const PointMarks settled = unconditional_life(BLACK);
+        EXPECT_EQ(settled[at(c.black_point)], UNCONDITIONAL_TERRITORY) << c.idea;
+        for (const char* vertex : c.open_points)
+            EXPECT_EQ(settled[at(vertex)], 0) << c.idea << ": " << vertex;
+    }
+}
+
 TEST(UnconditionalLife, SettlesNothingForAColourThatHasNoLivingStone) {
     // Black can take the white stone at B1 and be left in atari, but White has no wall to call the board his.
     set_up_board(R"(X X X
