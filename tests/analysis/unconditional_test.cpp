@@ -101,6 +101,18 @@ TEST(UnconditionalLife, SettlesTheStatusOfWorms) {
     for (Point pos : {marked('d'), marked('e'), at("F5")}) EXPECT_EQ(worm[pos].unconditional_status, UNKNOWN);
 }
 
+TEST(UnconditionalLife, TakesAStringLeftInAtariAndItsLastLiberty) {
+    // White takes A4 and B4 and is left with a two-point eye there. He must fill one of its points and
+    // be in atari, so all that lies above Black's wall is Black's: the stones and the point left.
+    set_up_board(R"(X X O O
+                    O . O O
+                    X X X X
+                    . X X .)");
+    const PointMarks settled = unconditional_life(BLACK);
+    for (const char* vertex : {"A4", "B4", "C4", "D4", "A3", "B3", "C3", "D3", "A1", "D1"})
+        EXPECT_EQ(settled[at(vertex)], UNCONDITIONAL_TERRITORY) << vertex;
+}
+
 TEST(UnconditionalLife, FillsTheMoreOpenPointOfATwoPointEye) {
     // White gets every move that Black does not answer. Left with two liberties side by side, he fills the
     // one where Black would have more liberties or, where Black would have as many, the one where he has
