@@ -38,6 +38,8 @@ TEST(Surround, JudgesTheEnclosureOfTheFirstWhiteStone) {
         {"a stone on the edge under a third-line stone", "G3 K5 N3", "K3 N1", WEAKLY_SURROUNDED},
         {"a stone right under a third-line stone", "G3 K5 N3", "K3 N2", WEAKLY_SURROUNDED},
         {"a jump to a friend outside", "H11 M11 H8 M8", "K10 K12", NOT_SURROUNDED},
+        {"seen from K10, the centre of both stones, M11 is last and 45 from F8", "F8 K11 M11 N12", "K10 L10",
+         WEAKLY_SURROUNDED},
         {"a peep at the jump", "H11 M11 H8 M8 J11", "K10 K12", SURROUNDED},
         {"no jump along the edge", "G3 K5 L3", "K1 M1", WEAKLY_SURROUNDED},
         {"a stone of the dragon on the ring", "K13 K7 G10 N10", "K10 L11 M12", WEAKLY_SURROUNDED},
