@@ -103,6 +103,10 @@ TEST(Surround, KeepsMapsOfThePresentDragonsOnly) {
     EXPECT_EQ(surround_map(at("K10"), at("M12")), 2);
     EXPECT_EQ(surround_map(at("K10"), at("N12")), 0);
 
+    analyze("K12 J10 K8 M10", "K10");
+    compute_surround_status(at("K10"), NO_MOVE, SHOW_NO_SURROUND, &size);
+    EXPECT_EQ(size, 10) << "J11 and J9 lie half outside the edges from J10.";
+
     analyze("K13 G10", "K10");
     EXPECT_EQ(surround_map(at("K10"), at("L12")), -1);
 
