@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/movegen/examine.h"
+#include "engine/records/dragon_data.h"
 #include "tests/support/diagram.h"
 
 namespace zorvik {
@@ -114,6 +115,29 @@ TEST(Surround, KeepsMapsOfThePresentDragonsOnly) {
     size = 7;
     EXPECT_EQ(compute_surround_status(at("K10"), NO_MOVE, SHOW_NO_SURROUND, &size), NOT_SURROUNDED);
     EXPECT_EQ(size, 7) << "Without an enemy there is no hull to measure.";
+}
+
+TEST(Surround, KeepsTheMapsOfTenSurroundedDragonsAtMost) {
+    // Sixteen white stones, each with a black one two points away on every side.
+    new_board(19);
+    for (int row = 2; row < 18; row += 4) {
+        for (int col = 2; col < 18; col += 4) {
+            place_setup_stone(point_at(row, col), WHITE);
+            for (int step : DIRECTIONS)
+                if (board[point_at(row, col) + 2 * step] == EMPTY)
+                    place_setup_stone(point_at(row, col) + 2 * step, BLACK);
+        }
+    }
+    engine_reset();
+    examine_position(STAGE_DRAGONS_NO_OWL);
+    int surrounded = 0;
+    int kept = 0;
+    for (Point origin : dragon_origins()) {
+        surrounded += dragon_surround_status(origin) != NOT_SURROUNDED;
+        kept += surround_map(origin, origin) != -1;
+    }
+    EXPECT_GE(surrounded, 16);
+    EXPECT_EQ(kept, 10);
 }
 
 }  // namespace
