@@ -15,36 +15,11 @@
 #include "engine/records/worm_data.h"
 #include "tests/support/diagram.h"
 #include "tests/support/pattern_text.h"
+#include "tests/support/shipped_patterns.h"
 #include "tools/pattern_compiler/compile.h"
 
 namespace zorvik {
 namespace {
-
-const pattern& shipped(const pattern_database& database, std::string_view name) {
-    const auto found = std::ranges::find(database.patterns, name, &pattern::name);
-    if (found == database.patterns.end()) {
-        ADD_FAILURE() << name << " is not in the database";
-        return database.patterns.front();
-    }
-    return *found;
-}
-
-/// The moves (the anchors, where a pattern has no move) at which the pattern fits for `color` and its
-/// constraint holds.
-std::string accepted_at(pattern_database& database, std::string_view name, Color color) {
-    PointList points;
-    match_patterns(
-        [&](const pattern_match& match) {
-            if (match.pattern->name == name && match.constraint_holds()) points.push_back(match.move());
-        },
-        color, database);
-    return vertices_of(points);
-}
-
-void examine(examine_stage stage) {
-    engine_reset();
-    examine_position(stage);
-}
 
 /// A constraint's price follows its terms, so it shows that the record asks what it should and nothing more.
 TEST(ShippedPatterns, AskWhatTheirConstraintsSay) {
