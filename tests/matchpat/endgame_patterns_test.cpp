@@ -81,25 +81,6 @@ constexpr const char* EYE_OPEN_ON_ONE_SIDE = R"(. . . . . . . . .
                                               . . . . . . . . .
                                               . . . . . . . . .)";
 
-TEST(EndgamePatterns, CountAMoveThatSettlesAnEyePointAsTerritoryAtLeast) {
-    // The influence alone may not see the point that a move at * settles.
-    const struct {
-        const char* patterns;
-        const char* diagram;
-        Color color;
-        float minimum;
-    } cases[] = {
-        {"EY1", HALF_EYE_BESIDE_THE_CUT, WHITE, 1.0F},    {"EY2", HALF_EYE_BESIDE_THE_CUT, BLACK, 1.0F},
-        {"EY3", HALF_EYE_SHORT_OF_THE_WALL, WHITE, 1.0F}, {"EY4", HALF_EYE_SHORT_OF_THE_WALL, BLACK, 1.0F},
-        {"CE22", EYE_OPEN_ON_ONE_SIDE, WHITE, 0.5F},
-    };
-    for (const auto& c : cases) {
-        analyze_diagram(c.diagram);
-        find_endgame_pattern_moves(c.color);
-        EXPECT_EQ(candidate_moves[marked('*')].min_territorial_value, c.minimum) << c.patterns;
-    }
-}
-
 TEST(EndgamePatterns, TakeTheFourthSideOfAWholeEyeOpenOnlyThere) {
     set_up_board(EYE_OPEN_ON_ONE_SIDE);
     examine(STAGE_FULL);
@@ -135,6 +116,7 @@ TEST(DefensePatterns, JumpFromTwoStonesOnlyWhereTheyNeedItAndTheJumpStandsTheAtt
     const std::pair<const char*, const char*> cases[] = {
         {"D3", "F5 F4"},            // the stones have two liberties and can be caught
         {"", ""},                   // with a third they are safe, and need no help
+        {"D3 E6 G5", "F4"},         // the jump to F5 gives way to the attachment at F4; the one to F4 holds
         {"D3 E7 F6 G5 E3 F3", ""},  // the jump is hemmed in, and the attachment takes them
     };
     for (const auto& [black, jumps] : cases) {
@@ -168,6 +150,105 @@ TEST(AttackPatterns, NetOnlyAStringWithTwoLiberties) {
         place_stones(BLACK, black);
         examine(STAGE_WORMS);
         EXPECT_EQ(accepted_at(attpat, "Attack1", BLACK), net) << black;
+    }
+}
+
+// White's living group and Black's stones at the edge. Once White holds E1, the black stone at D1 has two
+// liberties, one of them at * beside White's wall: White's move there ataris it, and Black has to connect at
+// a point of his own.
+constexpr const char* STONE_BESIDE_THE_WALL = R"(. . . . . . . . .
+                                               . . . . . . . . .
+                                               . . . . . . . . .
+                                               . . . . . . . . .
+                                               O O . . . . . . .
+                                               . O . X . . . . .
+                                               O O X . . . . . .
+                                               . O X . . . . . .
+                                               . O * X . . . . .)";
+
+TEST(EndgamePatterns, ThrowInOnlyWhereTheStoneHasTwoLibertiesAndIsNotCaughtAlready) {
+    // White's move at * makes the atari (EE39); Black's takes it away (EE40).
+    const struct {
+        const char* white;
+        const char* move;
+    } cases[] = {
+        {"E1", "C1"},
+        {"", ""},          // with a third liberty the atari is no threat
+        {"E1 D3 C4", ""},  // the black stones have two liberties, and White can take them as they are
+    };
+    for (const auto& c : cases) {
+        for (const auto& [name, color] : {std::pair{"EE39", WHITE}, {"EE40", BLACK}}) {
+            set_up_board(STONE_BESIDE_THE_WALL);
+            place_stones(WHITE, c.white);
+            examine(STAGE_FULL);
+            EXPECT_EQ(accepted_at(endpat, name, color), c.move) << name << ' ' << c.white;
+        }
+    }
+}
+
+// A white stone on the second line, with Black's hane at * to come.
+constexpr const char* DESCENT_UNDER_A_STONE = R"(. . . . . . . . .
+                                               . . . . . . . . .
+                                               . . . . . . . . .
+                                               . . . . . . . . .
+                                               . . . . . . . . .
+                                               . . . . . . . . .
+                                               . . . . . . . . .
+                                               . . . . O X . . .
+                                               . . . . * . . . .)";
+
+TEST(EndgamePatterns, DescendFirstOnlyWhereTheHaneWouldThreatenTheStoneAboveIt) {
+    // After Black's hane at *, White's stone above it could not get away from the next black move.
+    const struct {
+        const char* black;
+        const char* white;
+        const char* descent;
+    } cases[] = {
+        {"C2", "E4", "E1"},
+        {"D3", "E4", ""},     // Black can take it already
+        {"C2", "E4 D3", ""},  // it escapes towards D3 either way
+    };
+    for (const auto& c : cases) {
+        set_up_board(DESCENT_UNDER_A_STONE);
+        place_stones(BLACK, c.black);
+        place_stones(WHITE, c.white);
+        examine(STAGE_FULL);
+        EXPECT_EQ(accepted_at(endpat, "EF1", WHITE), c.descent) << c.black << " / " << c.white;
+    }
+}
+
+TEST(EndgamePatterns, GiveTheirMovesTheValuesThatTheInfluenceMayOverlook) {
+    // A point that the move settles is territory at least; what it threatens, or takes away, counts besides.
+    using Field = float move_candidate::*;
+    const Field territory = &move_candidate::min_territorial_value;
+    const Field followup = &move_candidate::followup_value;
+    const Field reverse_followup = &move_candidate::reverse_followup_value;
+    const struct {
+        const char* pattern;
+        const char* diagram;
+        const char* black;
+        const char* white;
+        Color color;
+        Field field;
+        float value;
+    } cases[] = {
+        {"EY1", HALF_EYE_BESIDE_THE_CUT, "", "", WHITE, territory, 1.0F},
+        {"EY2", HALF_EYE_BESIDE_THE_CUT, "", "", BLACK, territory, 1.0F},
+        {"EY3", HALF_EYE_SHORT_OF_THE_WALL, "", "", WHITE, territory, 1.0F},
+        {"EY4", HALF_EYE_SHORT_OF_THE_WALL, "", "", BLACK, territory, 1.0F},
+        {"CE22", EYE_OPEN_ON_ONE_SIDE, "", "", WHITE, territory, 0.5F},
+        {"EE39", STONE_BESIDE_THE_WALL, "", "E1", WHITE, followup, 1.0F},
+        {"EE40", STONE_BESIDE_THE_WALL, "", "E1", BLACK, reverse_followup, 1.0F},
+        {"EF1", DESCENT_UNDER_A_STONE, "C2", "E4", WHITE, reverse_followup, 3.0F},
+    };
+    for (const auto& c : cases) {
+        set_up_board(c.diagram);
+        place_stones(BLACK, c.black);
+        place_stones(WHITE, c.white);
+        examine(STAGE_FULL);
+        candidate_moves.fill({});
+        find_endgame_pattern_moves(c.color);
+        EXPECT_EQ(candidate_moves[marked('*')].*c.field, c.value) << c.pattern;
     }
 }
 
