@@ -6,8 +6,8 @@
 #include "engine/reasons/store.h"
 #include "engine/records/dragon_data.h"
 #include "engine/records/eye_data.h"
+#include "engine/records/worm_data.h"
 #include "tests/support/diagram.h"
-#include "tests/support/reasons.h"
 #include "tests/support/shipped_patterns.h"
 
 namespace zorvik {
@@ -110,49 +110,6 @@ TEST(EndgamePatterns, CloseACorridorAtItsMouthOnlyWhereTheHaneThereCannotCatchTh
     }
 }
 
-TEST(DefensePatterns, JumpFromTwoStonesOnlyWhereTheyNeedItAndTheJumpStandsTheAttachment) {
-    // White jumps from the two stones to * (above or below the line they make); Black attaches at the point
-    // beside the jump.
-    const std::pair<const char*, const char*> cases[] = {
-        {"D3", "F5 F4"},            // the stones have two liberties and can be caught
-        {"", ""},                   // with a third they are safe, and need no help
-        {"D3 E6 G5", "F4"},         // the jump to F5 gives way to the attachment at F4; the one to F4 holds
-        {"D3 E7 F6 G5 E3 F3", ""},  // the jump is hemmed in, and the attachment takes them
-    };
-    for (const auto& [black, jumps] : cases) {
-        set_up_board(R"(. . . . . . . . .
-                        . . . . . . . . .
-                        . . . . . . . . .
-                        . . . X . . . . .
-                        . . X O . . . . .
-                        . . X O . . . . .
-                        . . . . . . . . .
-                        . . . . . . . . .
-                        . . . . . . . . .)");
-        place_stones(BLACK, black);
-        examine(STAGE_WORMS);
-        EXPECT_EQ(accepted_at(defpat, "Def2", WHITE), jumps) << black;
-    }
-}
-
-TEST(AttackPatterns, NetOnlyAStringWithTwoLiberties) {
-    // Black's net at * holds the white stone while it has two liberties; with a third it walks out.
-    for (const auto& [black, net] : {std::pair{"E6", "F4"}, {"", ""}}) {
-        set_up_board(R"(. . . . . . . . .
-                        . . . . . . . . .
-                        . . . . . . . . .
-                        . . . . . . . . .
-                        . . . X O . . . .
-                        . . . . . . . . .
-                        . . . . . . . . .
-                        . . . . . . . . .
-                        . . . . . . . . .)");
-        place_stones(BLACK, black);
-        examine(STAGE_WORMS);
-        EXPECT_EQ(accepted_at(attpat, "Attack1", BLACK), net) << black;
-    }
-}
-
 // White's living group and Black's stones at the edge. Once White holds E1, the black stone at D1 has two
 // liberties, one of them at * beside White's wall: White's move there ataris it, and Black has to connect at
 // a point of his own.
@@ -217,6 +174,17 @@ TEST(EndgamePatterns, DescendFirstOnlyWhereTheHaneWouldThreatenTheStoneAboveIt) 
     }
 }
 
+// White's corner point at a is half an eye: the diagonal at B2 is open to Black.
+constexpr const char* HALF_EYE_IN_THE_CORNER = R"(. . . . . . . . .
+                                                . . . . . . . . .
+                                                . . . . . . . . .
+                                                . . . . . . . . .
+                                                O O O . . . . . .
+                                                O O . X . . . . .
+                                                O O X . . . . . .
+                                                O . X . . . . . .
+                                                a * . X . . . . .)";
+
 TEST(EndgamePatterns, GiveTheirMovesTheValuesThatTheInfluenceMayOverlook) {
     // A point that the move settles is territory at least; what it threatens, or takes away, counts besides.
     using Field = float move_candidate::*;
@@ -237,6 +205,7 @@ TEST(EndgamePatterns, GiveTheirMovesTheValuesThatTheInfluenceMayOverlook) {
         {"EY3", HALF_EYE_SHORT_OF_THE_WALL, "", "", WHITE, territory, 1.0F},
         {"EY4", HALF_EYE_SHORT_OF_THE_WALL, "", "", BLACK, territory, 1.0F},
         {"CE22", EYE_OPEN_ON_ONE_SIDE, "", "", WHITE, territory, 0.5F},
+        {"EE41", HALF_EYE_IN_THE_CORNER, "", "", WHITE, territory, 0.5F},
         {"EE39", STONE_BESIDE_THE_WALL, "", "E1", WHITE, followup, 1.0F},
         {"EE40", STONE_BESIDE_THE_WALL, "", "E1", BLACK, reverse_followup, 1.0F},
         {"EF1", DESCENT_UNDER_A_STONE, "C2", "E4", WHITE, reverse_followup, 3.0F},
@@ -249,6 +218,157 @@ TEST(EndgamePatterns, GiveTheirMovesTheValuesThatTheInfluenceMayOverlook) {
         candidate_moves.fill({});
         find_endgame_pattern_moves(c.color);
         EXPECT_EQ(candidate_moves[marked('*')].*c.field, c.value) << c.pattern;
+    }
+}
+
+TEST(EndgamePatterns, ReachTowardsADeadStoneOnlyFromALivingGroupAndCountWhatItWouldBringOut) {
+    // White's move at * threatens to bring the dead stone at F5 out through a; Black can still cut it off.
+    const struct {
+        const char* idea;
+        const char* changed;
+        status_code status;
+        const char* reach;
+    } cases[] = {
+        {"as analysed", "", DEAD, "D5"},
+        {"the stone lives anyway", "F5", ALIVE, ""},
+        {"the group reaching out is dead itself", "C5", DEAD, ""},
+    };
+    for (const auto& c : cases) {
+        set_up_board(R"(. . . . . . . . .
+                        . . . . . . . . .
+                        O O O . X X X . .
+                        . . O . X . . . .
+                        . . O * a O X . .
+                        . . O . X . . . .
+                        O O O . X X X . .
+                        . . . . . . . . .
+                        . . . . . . . . .)");
+        examine(STAGE_FULL);
+        ASSERT_EQ(dragon[at("F5")].status, DEAD);
+        if (*c.changed != '\0') change_dragon_status(at(c.changed), c.status);
+        EXPECT_EQ(accepted_at(endpat, "CF3", WHITE), c.reach) << c.idea;
+    }
+
+    // The threat is worth twice the stone's effective size, and two points more.
+    examine(STAGE_FULL);
+    worm[at("F5")].effective_size = 2.5F;
+    candidate_moves.fill({});
+    find_endgame_pattern_moves(WHITE);
+    EXPECT_EQ(candidate_moves[at("D5")].followup_value, 7.0F);
+}
+
+TEST(DefensePatterns, JumpFromTwoStonesOnlyWhereTheyNeedItAndTheJumpStandsTheAttachment) {
+    // White jumps from the two stones to * (above or below the line they make); Black attaches at the point
+    // beside the jump.
+    const std::pair<const char*, const char*> cases[] = {
+        {"D3", "F5 F4"},            // the stones have two liberties and can be caught
+        {"", ""},                   // with a third they are safe, and need no help
+        {"D3 E6 G5", "F4"},         // the jump to F5 gives way to the attachment at F4; the one to F4 holds
+        {"D3 E7 F6 G5 E3 F3", ""},  // the jump is hemmed in, and the attachment takes them
+    };
+    for (const auto& [black, jumps] : cases) {
+        set_up_board(R"(. . . . . . . . .
+                        . . . . . . . . .
+                        . . . . . . . . .
+                        . . . X . . . . .
+                        . . X O . . . . .
+                        . . X O . . . . .
+                        . . . . . . . . .
+                        . . . . . . . . .
+                        . . . . . . . . .)");
+        place_stones(BLACK, black);
+        examine(STAGE_WORMS);
+        EXPECT_EQ(accepted_at(defpat, "Def2", WHITE), jumps) << black;
+    }
+}
+
+TEST(DefensePatterns, CounterattackOnlyANeighbourShortOfLiberties) {
+    // White's stone at C5 is to be saved by an attack on the black one beside it, which has three liberties,
+    // two once White holds D6, and one once White holds D4 as well.
+    const struct {
+        const char* pattern;
+        const char* white;
+        const char* moves;
+    } cases[] = {
+        {"Def18", "", ""},  // capture or atari a neighbour of at most two liberties
+        {"Def18", "D6", "E5 D4"}, {"Def18", "D6 D4", "E5"},
+        {"Def22", "", ""},  // net one of exactly two
+        {"Def22", "D6", "E4 E4"}, {"Def22", "D6 D4", ""},
+        {"Def23", "", ""},  // jump in front of one of exactly two
+        {"Def23", "D6", "F5 D3"}, {"Def23", "D6 D4", ""},
+    };
+    for (const auto& c : cases) {
+        set_up_board(R"(. . . . . . . . .
+                        . . . . . . . . .
+                        . . . . . . . . .
+                        . . . . . . . . .
+                        . . O X . . . . .
+                        . . . . . . . . .
+                        . . . . . . . . .
+                        . . . . . . . . .
+                        . . . . . . . . .)");
+        place_stones(WHITE, c.white);
+        examine(STAGE_WORMS);
+        EXPECT_EQ(accepted_at(defpat, c.pattern, WHITE), c.moves) << c.pattern << ' ' << c.white;
+    }
+}
+
+constexpr const char* BLACK_BESIDE_WHITE = R"(. . . . . . . . .
+                                            . . . . . . . . .
+                                            . . . . . . . . .
+                                            . . . . . . . . .
+                                            . . . X O . . . .
+                                            . . . . . . . . .
+                                            . . . . . . . . .
+                                            . . . . . . . . .
+                                            . . . . . . . . .)";
+constexpr const char* BLACK_ABOVE_WHITE = R"(. . . . . . . . .
+                                           . . . . . . . . .
+                                           . . . . . . . . .
+                                           . . . X . . . . .
+                                           . . . O . . . . .
+                                           . . . . . . . . .
+                                           . . . . . . . . .
+                                           . . . . . . . . .
+                                           . . . . . . . . .)";
+constexpr const char* WHITE_BESIDE_BLACK = R"(. . . . . . . . .
+                                            . . . . . . . . .
+                                            . . . . . . . . .
+                                            . . . . . . . . .
+                                            . . O X . . . . .
+                                            . . . . . . . . .
+                                            . . . . . . . . .
+                                            . . . . . . . . .
+                                            . . . . . . . . .)";
+
+TEST(AttackPatterns, NetOrCrowdOnlyStringsWithTheLibertiesThatTheyCount) {
+    // A black stone and a white one side by side; more stones change the liberties that each pattern counts.
+    const struct {
+        const char* pattern;
+        const char* diagram;
+        const char* black;
+        const char* white;
+        const char* moves;
+    } cases[] = {
+        // The net holds a stone of two liberties; with a third it walks out.
+        {"Attack1", BLACK_BESIDE_WHITE, "E6", "", "F4"},
+        {"Attack1", BLACK_BESIDE_WHITE, "", "", ""},
+        // The loose net holds one of three, from a black stone above it.
+        {"Attack2", BLACK_ABOVE_WHITE, "", "", "C4 E4"},
+        {"Attack2", BLACK_ABOVE_WHITE, "C5", "", ""},  // two are too few: the net is for three
+        {"Attack2", BLACK_ABOVE_WHITE, "", "C5", ""},  // and five too many
+        // Black first saves his own stone of two liberties, beside a white string of three at most.
+        {"Attack13", WHITE_BESIDE_BLACK, "", "", ""},  // the black stone has three
+        {"Attack13", WHITE_BESIDE_BLACK, "", "D6", "E5 D4"},
+        {"Attack13", WHITE_BESIDE_BLACK, "", "D6 B5", "D4"},  // the white string at C5 has five
+    };
+    for (const auto& c : cases) {
+        set_up_board(c.diagram);
+        place_stones(BLACK, c.black);
+        place_stones(WHITE, c.white);
+        examine(STAGE_WORMS);
+        EXPECT_EQ(accepted_at(attpat, c.pattern, BLACK), c.moves)
+            << c.pattern << ' ' << c.black << " / " << c.white;
     }
 }
 
