@@ -36,6 +36,17 @@ constexpr const char* HALF_EYE_SHORT_OF_THE_WALL = R"(. . . . . . . . .
                                                     . X * . O . . . .
                                                     . a X X O . . . .)";
 
+// The same with the White wall a point further off, and White's stone at C3 above the cut.
+constexpr const char* HALF_EYE_BELOW_A_WHITE_STONE = R"(. . . . . . . . .
+                                                      . . . . . . . . .
+                                                      . . . . . . . . .
+                                                      O O O O O . . . .
+                                                      X X X X O . . . .
+                                                      . X . X O . . . .
+                                                      X X O O O . . . .
+                                                      . X * . O . . . .
+                                                      . a X X O . . . .)";
+
 TEST(EndgamePatterns, TakeTheDiagonalOfAHalfEyeOnlyWhereItDecidesAPointThatCounts) {
     enum change { AS_ANALYSED, NOT_HALF, NO_EYE, COUNTED_ANYWAY, WALL_WEAK };
     const struct {
@@ -44,10 +55,9 @@ TEST(EndgamePatterns, TakeTheDiagonalOfAHalfEyeOnlyWhereItDecidesAPointThatCount
         const char* diagram;
         const char* wall;
     } positions[] = {
-        {"EY1", WHITE, HALF_EYE_BESIDE_THE_CUT, "D2"},
-        {"EY2", BLACK, HALF_EYE_BESIDE_THE_CUT, "D2"},
-        {"EY3", WHITE, HALF_EYE_SHORT_OF_THE_WALL, "D3"},
-        {"EY4", BLACK, HALF_EYE_SHORT_OF_THE_WALL, "D3"},
+        {"EY1", WHITE, HALF_EYE_BESIDE_THE_CUT, "D2"},      {"EY2", BLACK, HALF_EYE_BESIDE_THE_CUT, "D2"},
+        {"EY3", WHITE, HALF_EYE_SHORT_OF_THE_WALL, "D3"},   {"EY4", BLACK, HALF_EYE_SHORT_OF_THE_WALL, "D3"},
+        {"EY5", WHITE, HALF_EYE_BELOW_A_WHITE_STONE, "E2"},
     };
     for (const auto& position : positions) {
         for (const change how : {AS_ANALYSED, NOT_HALF, NO_EYE, COUNTED_ANYWAY, WALL_WEAK}) {
@@ -107,6 +117,49 @@ TEST(EndgamePatterns, CloseACorridorAtItsMouthOnlyWhereTheHaneThereCannotCatchTh
                     is_marginal_eye_space(marked('*')))
             << black;
         EXPECT_EQ(accepted_at(endpat, "EE1", WHITE), block) << black;
+    }
+}
+
+// Black crawls along the first line towards White's point at a; White blocks at *.
+constexpr const char* CRAWL_TOWARDS_A_POINT = R"(. . . . . . . . .
+                                               . . . . . . . . .
+                                               . . . . . . . . .
+                                               . . . . . . . . .
+                                               . . . . . . . . .
+                                               O O O O X . . . .
+                                               O . O O X . . . .
+                                               O O O X . . . . .
+                                               . a * X . . . . .)";
+
+TEST(EndgamePatterns, BlockAPushOnlyWhereThePointBehindTheBlockIsAWholeEye) {
+    enum change { AS_ANALYSED, FALSE_EYE_BEHIND, NO_EYE_BEHIND };
+    for (const change how : {AS_ANALYSED, FALSE_EYE_BEHIND, NO_EYE_BEHIND}) {
+        set_up_board(CRAWL_TOWARDS_A_POINT);
+        examine(STAGE_FULL);
+        const Point behind = marked('a');
+        ASSERT_TRUE(in_proper_eye_space(behind));
+        if (how == FALSE_EYE_BEHIND) half_eye[behind].type = FALSE_EYE;
+        if (how == NO_EYE_BEHIND) white_eye[behind].value = settled_eyes(0);
+        EXPECT_EQ(accepted_at(endpat, "EE4", WHITE), how == AS_ANALYSED ? "C1" : "") << how;
+    }
+}
+
+TEST(EndgamePatterns, JumpAlongTheEdgeOnlyWhereBlackCannotCutTheJumpOff) {
+    // White's stone at C1 jumps to * under Black's wall. Black's cut between them is captured at once, unless
+    // a black stone at F1 leaves the jump without liberties of its own.
+    for (const auto& [black, jump] : {std::pair{"", "E1"}, {"F1", ""}}) {
+        set_up_board(R"(. . . . . . . . .
+                        . . . . . . . . .
+                        . . . . . . . . .
+                        . . . . . . . . .
+                        . . . . . . . . .
+                        O O O . X . . . .
+                        . . O . X . . . .
+                        . . O . X X . . .
+                        . . O . * . . . .)");
+        place_stones(BLACK, black);
+        examine(STAGE_FULL);
+        EXPECT_EQ(accepted_at(endpat, "EE23", WHITE), jump) << black;
     }
 }
 
@@ -185,6 +238,16 @@ constexpr const char* HALF_EYE_IN_THE_CORNER = R"(. . . . . . . . .
                                                 O . X . . . . . .
                                                 a * . X . . . . .)";
 
+TEST(EndgamePatterns, TakeTheCornerPointOnlyWhereItIsHalfAnEye) {
+    for (const half_eye_type type : {HALF_EYE, NO_HALF_EYE, FALSE_EYE}) {
+        set_up_board(HALF_EYE_IN_THE_CORNER);
+        examine(STAGE_FULL);
+        ASSERT_TRUE(is_half_eye(half_eye, marked('a')));
+        half_eye[marked('a')].type = type;
+        EXPECT_EQ(accepted_at(endpat, "EE41", WHITE), type == HALF_EYE ? "B1" : "") << static_cast<int>(type);
+    }
+}
+
 TEST(EndgamePatterns, GiveTheirMovesTheValuesThatTheInfluenceMayOverlook) {
     // A point that the move settles is territory at least; what it threatens, or takes away, counts besides.
     using Field = float move_candidate::*;
@@ -204,8 +267,10 @@ TEST(EndgamePatterns, GiveTheirMovesTheValuesThatTheInfluenceMayOverlook) {
         {"EY2", HALF_EYE_BESIDE_THE_CUT, "", "", BLACK, territory, 1.0F},
         {"EY3", HALF_EYE_SHORT_OF_THE_WALL, "", "", WHITE, territory, 1.0F},
         {"EY4", HALF_EYE_SHORT_OF_THE_WALL, "", "", BLACK, territory, 1.0F},
+        {"EY5", HALF_EYE_BELOW_A_WHITE_STONE, "", "", WHITE, territory, 1.0F},
         {"CE22", EYE_OPEN_ON_ONE_SIDE, "", "", WHITE, territory, 0.5F},
         {"EE41", HALF_EYE_IN_THE_CORNER, "", "", WHITE, territory, 0.5F},
+        {"EE4", CRAWL_TOWARDS_A_POINT, "", "", WHITE, territory, 0.5F},
         {"EE39", STONE_BESIDE_THE_WALL, "", "E1", WHITE, followup, 1.0F},
         {"EE40", STONE_BESIDE_THE_WALL, "", "E1", BLACK, reverse_followup, 1.0F},
         {"EF1", DESCENT_UNDER_A_STONE, "C2", "E4", WHITE, reverse_followup, 3.0F},
