@@ -163,6 +163,28 @@ TEST(EndgamePatterns, JumpAlongTheEdgeOnlyWhereBlackCannotCutTheJumpOff) {
     }
 }
 
+// Black's wall on the E line; his push at * would go under White's stones on the D line.
+constexpr const char* PUSH_UNDER_A_WALL = R"(. . . . . . . . .
+                                           . . . . . . . . .
+                                           . . . . . . . . .
+                                           . . . . . . . . .
+                                           . . . . . . . . .
+                                           . . . . X . . . .
+                                           . . . O X . . . .
+                                           . . . O X . . . .
+                                           . . . * X . . . .)";
+
+TEST(EndgamePatterns, BlockFirstOnlyWhereThePushWouldLeaveACutThatHolds) {
+    // After Black's push at *, White's block at C1 and Black's cut at C2, the cutting stone lives unless a
+    // white stone beside it takes a liberty.
+    for (const auto& [white, block] : {std::pair{"", "D1"}, {"C3", ""}, {"B2", ""}, {"C4 B3", "D1"}}) {
+        set_up_board(PUSH_UNDER_A_WALL);
+        place_stones(WHITE, white);
+        examine(STAGE_FULL);
+        EXPECT_EQ(accepted_at(endpat, "EE38", WHITE), block) << white;
+    }
+}
+
 // White's living group and Black's stones at the edge. Once White holds E1, the black stone at D1 has two
 // liberties, one of them at * beside White's wall: White's move there ataris it, and Black has to connect at
 // a point of his own.
@@ -274,6 +296,7 @@ TEST(EndgamePatterns, GiveTheirMovesTheValuesThatTheInfluenceMayOverlook) {
         {"EE39", STONE_BESIDE_THE_WALL, "", "E1", WHITE, followup, 1.0F},
         {"EE40", STONE_BESIDE_THE_WALL, "", "E1", BLACK, reverse_followup, 1.0F},
         {"EF1", DESCENT_UNDER_A_STONE, "C2", "E4", WHITE, reverse_followup, 3.0F},
+        {"EE38", PUSH_UNDER_A_WALL, "", "", WHITE, reverse_followup, 2.0F},
     };
     for (const auto& c : cases) {
         set_up_board(c.diagram);
