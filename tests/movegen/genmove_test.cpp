@@ -21,6 +21,7 @@
 #include "engine/records/dragon_data.h"
 #include "engine/records/eye_data.h"
 #include "engine/records/playout.h"
+#include "tests/movegen/endgame_positions.h"
 #include "tests/support/diagram.h"
 
 namespace zorvik {
@@ -257,18 +258,6 @@ TEST(Genmove, ResignsOnlyALargeBoardThatIsLostAndSettled) {
         EXPECT_EQ(resigns(BLACK), gives_up) << white;
     }
 }
-
-/// Once White has the dame at a, Black must connect at b. Only the endgame phase sees that; without it b is
-/// just a liberty to fill.
-constexpr const char* SHORT_OF_LIBERTIES = R"(. . . X O . . . .
-                                              . . . X O . . . .
-                                              . . . X O . . . .
-                                              . . . X O O O . .
-                                              . . . X X X O . .
-                                              . . X X O O O . .
-                                              . . X b X X O . .
-                                              . . X X O a O . .
-                                              . . . X O O O . .)";
 
 TEST(Genmove, PlaysTheSmallEndgameUnlessItsPhaseIsSkippedOrTheSearchLimited) {
     struct phase {

@@ -14,6 +14,7 @@
 #include "engine/movegen/sources/fill_liberty.h"
 #include "engine/movegen/sources/fuseki.h"
 #include "engine/reasons/store.h"
+#include "tests/movegen/endgame_positions.h"
 #include "tests/support/diagram.h"
 #include "tests/support/reasons.h"
 
@@ -143,17 +144,6 @@ TEST(FillLiberty, ProposesOnlyMovesThatCanBePlayedNow) {
         }
     }
 }
-
-/// Once White has the dame at a, Black must connect at b; and Black must not fill a himself.
-constexpr const char* SHORT_OF_LIBERTIES = R"(. . . X O . . . .
-                                              . . . X O . . . .
-                                              . . . X O . . . .
-                                              . . . X O O O . .
-                                              . . . X X X O . .
-                                              . . X X O O O . .
-                                              . . X b X X O . .
-                                              . . X X O a O . .
-                                              . . . X O O O . .)";
 
 TEST(Endgame, FindsTheConnectionThatADameWillForce) {
     analyze_diagram(SHORT_OF_LIBERTIES);
