@@ -1,0 +1,275 @@
+// The edge patterns of the move database, through what the shape source files for each of their fits.
+
+#include <gmock/gmock.h>
+
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include "engine/board/output.h"
+#include "engine/board/scoped_value.h"
+#include "engine/movegen/sources/shapes.h"
+#include "engine/records/dragon_data.h"
+#include "tests/support/diagram.h"
+#include "tests/support/reasons.h"
+
+namespace zorvik {
+namespace {
+
+/// What the pattern `name` files when the shape source runs for White, as the source reports it: each fit
+/// that is accepted as its move and its reasons, such as "B1: expands territory, shape value 3", the fits
+/// separated by " / ".
+std::string filed_by(std::string_view name) {
+    std::string report;
+    {
+        const ScopedValue tracing(trace_level, 1);
+        testing::internal::CaptureStderr();
+        find_shape_moves(WHITE);
+        report = testing::internal::GetCapturedStderr();
+    }
+    const std::string heading = "pattern '" + std::string(name) + "'+";
+    std::istringstream lines(report);
+    std::string filed;
+    bool in_fit = false;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with(heading)) {
+            if (!filed.empty()) filed += " / ";
+            filed += line.substr(line.rfind(' ') + 1) + ":";
+            in_fit = true;
+        } else if (line.starts_with("pattern '")) {
+            in_fit = false;
+        } else if (in_fit && line.starts_with("...")) {
+            std::string reason = line.substr(line.find_first_not_of(". "));
+            if (reason.ends_with(".00")) reason.resize(reason.size() - 3);
+            filed += (filed.ends_with(":") ? " " : ", ") + reason;
+        }
+    }
+    return filed;
+}
+
+/// Analyses a drawing on 9x9 and makes the dragons of the stones at `weak` weak, as the patterns of eye
+/// space and base ask.
+void analyze_with_weak(const char* diagram, const char* weak) {
+    analyze_diagram(diagram, 9);
+    for (Point stone : points_at(weak)) dragon2_of(stone).weakness = 0.6F;
+}
+
+TEST(EdgePatterns, FileTheReasonsOfTheirClassesAndTheValuesOfTheirAttributes) {
+    // White is to play. The territory, connection and cut classes name their reasons, the attack and defence
+    // classes a reason for each dragon of the pattern; the joseki classes set a value scaled to the board,
+    // which a less urgent or minor move raises by its shape in per cent.
+    const struct {
+        const char* name;
+        const char* idea;
+        const char* weak;
+        const char* diagram;
+        const char* filed;
+    } cases[] = {
+        {"EB5", "the descent where the walls meet is slack", "",
+         R"(. . . . . . . . .
+            . . . O O X . . .
+            . . . O X . . . .
+            . . . * . . . . .)",
+         "D1: expands territory, shape value -1"},
+        {"EB6", "the block is good shape", "",
+         R"(. . . . . . . . .
+            . . . . . . . . .
+            . . . O O X . . .
+            . . . O * X . . .)",
+         "E1: expands territory, shape value 3"},
+        {"EB10", "a hane that Black can take only at a loss", "",
+         R"(. . . . . . . . .
+            . . O O . X . . .
+            . . . O X . . . .
+            . . . . * . . . .)",
+         "E1: expands territory, shape value -4"},
+        {"EB18", "the attachment stops the monkey jump, which Black would follow up", "",
+         R"(. . . . . . . . .
+            . . O O O . . . .
+            . . O . . . . . .
+            . . . * X . . . .)",
+         "D1: expands territory, shape value 4, reverse followup value 4"},
+        {"EB28", "the block defends the wall and threatens the stone that crept in", "",
+         R"(. . . . . . . . .
+            . . . O O . . . .
+            . . X O . . . . .
+            . . . X * . . . .)",
+         "E1: expands territory, strategical defense of D3, shape value 7, reverse followup value 7, "
+         "followup value 14"},
+        {"EB108", "a block whose next move is worth a little", "",
+         R"(. . . . . . . . .
+            . . . O O . . . .
+            . . X * . . . . .
+            . . . . . . . . .)",
+         "D2: expands territory, shape value -3, followup value 3"},
+        {"EB4", "a plain hane under the stone", "",
+         R"(. . . . . . . . .
+            . . O X X . . . .
+            . . O X . . . . .
+            . . . * . . . . .)",
+         "D1: expands territory"},
+        {"EB19", "the stop from above defends the stone beside it", "",
+         R"(. . . . . . . . .
+            . . O O . . . . .
+            . . O * . . . . .
+            . . . X . . . . .)",
+         "D2: expands territory, strategical defense of C3, shape value 2"},
+        {"EB22", "D1 is not yet White's", "",
+         R"(. . . . . . . . .
+            . . X X X . . . .
+            . . . O O O X . .
+            . . . * . . . . .)",
+         "D1: expands territory"},
+        {"EB25", "the answer to the hane presses on Black's stones", "",
+         R"(. . . . . . . . .
+            . . . O . X . . .
+            . . . O X . . . .
+            . . * X . . . . .)",
+         "C1: expands territory, strategical attack on F3, shape value 7, reverse followup value 10"},
+        {"EB31", "the atari from underneath", "",
+         R"(. . . . . . . . .
+            . . O O O . X . .
+            . O O X . X . . .
+            . . O * . . . . .)",
+         "D1: expands territory, strategical defense of C3, shape value 6"},
+        {"EC39", "the hanging connection on the second line is good shape", "",
+         R"(. . X X . . . . .
+            . . O X X . . . .
+            . * . O . . . . .
+            . . . . . . . . .)",
+         "B2: connects strings C3, D2, shape value 7"},
+        {"EC38", "the connection on the first line is poor shape", "",
+         R"(. . X X . . . . .
+            . . O X X . . . .
+            . . . O . . . . .
+            . . * . . . . . .)",
+         "C1: connects strings C3, D2, shape value -6"},
+        {"EC47", "two groups joined on the first line", "",
+         R"(. . . . . . . . .
+            O O O . . . O O O
+            O . X X X X O . O
+            O O * O . X O O O)",
+         "C1: connects strings A3, D1, (min) move value 1"},
+        {"EC20", "the invader cannot be cut off here, but the attachment is still shape", "",
+         R"(. . . . . . . . .
+            O . X . O . . . .
+            . . * . . . . . .
+            . . . . . . . . .)",
+         "C2: shape value 1"},
+        {"EC53", "nor can the invaders be parted: the pillar is still shape", "",
+         R"(. . . . . . . . .
+            X . O . X . . . .
+            . . * . . . . . .
+            . . . . . . . . .)",
+         "C2: shape value 1"},
+        {"ED1", "a weak stone extends two spaces along either edge", "C3",
+         R"(. . . . . . . . .
+            . . O . . * . . .
+            . . . . . . . . .
+            . . . . . . . . .)",
+         "F3: strategical defense of C3, shape value -3 / C6: strategical defense of C3, shape value -3"},
+        {"ED12", "a weak stone settles against a strong group", "C3",
+         R"(. . . . . X X X .
+            . . O . * X . . .
+            . . . . . . . . .
+            . . . . . . . . .)",
+         "E3: strategical defense of C3"},
+        {"ED16", "eye shape under a weak jump, found from either stone", "C3",
+         R"(. . . . . . . . .
+            . . O . O . . . .
+            . . . * . . . . .
+            . . . . . . . . .)",
+         "D2: strategical defense of C3, shape value 1 / D2: strategical defense of C3, shape value 1"},
+        {"ED21", "the extension takes the weak stone's room", "",
+         R"(. . . . . . . . .
+            . X . * . . O . .
+            . . . . . . . . .
+            . . . . . . . . .)",
+         "D3: strategical attack on B3, shape value 2"},
+        {"ED22", "the pincer", "C3",
+         R"(. . . . . . . . .
+            . . X . * . . O .
+            . . . . . . . . .
+            . . . . . . . . .)",
+         "E3: strategical attack on C3"},
+        {"EJ1", "the hane at either side of the attachment", "",
+         R"(. . . O . . . . .
+            . . * X . . . . .
+            . . . . . . . . .
+            . . . . . . . . .)",
+         "C3: strategical attack on D3, strategical defense of D4, less urgent joseki move, expands "
+         "territory, expands moyo, minimum move value 11.37 (shape 0.00) / E3: strategical attack on D3, "
+         "strategical defense of D4, less urgent joseki move, expands territory, expands moyo, minimum move "
+         "value 11.37 (shape 0.00)"},
+        {"EJ2", "a standard move keeps its shape value", "",
+         R"(. . . X * . . . .
+            . . . O . . . . .
+            . . . . . . . . .
+            . . . . . . . . .)",
+         "E4: strategical attack on D4, strategical defense of D3, joseki standard move, expands territory, "
+         "expands moyo, minimum move value 35, shape value 6 / C4: strategical attack on D4, strategical "
+         "defense of D3, joseki standard move, expands territory, expands moyo, minimum move value 35, shape "
+         "value 6"},
+        {"EJ4", "a less urgent move turns its shape into a premium", "",
+         R"(. . . . X . . . .
+            . . . * O X . . .
+            . . . . . . . . .
+            . . . . . . . . .)",
+         "D3: strategical attack on E4, strategical attack on F3, strategical defense of E3, less urgent "
+         "joseki move, expands territory, expands moyo, minimum move value 11.71 (shape 3.00)"},
+        {"EJ8", "a minor move at either head", "",
+         R"(. . . O O . . . .
+            . . * X X . . . .
+            . . . . . . . . .
+            . . . . . . . . .)",
+         "C3: strategical attack on D3, strategical defense of D4, minor joseki move, minimum move value "
+         "7.58 (shape 0.00) / F3: strategical attack on D3, strategical defense of D4, minor joseki move, "
+         "minimum move value 7.58 (shape 0.00)"},
+        {"EJ84", "every other patch of the cut is slack", "",
+         R"(. . . * . . . . .
+            . X . X O . . . .
+            . . X O . . . . .
+            . . . . . . . . .
+            . . . . . . . . .)",
+         "D5: joseki standard move, expands territory, expands moyo, minimum move value 35, reverse followup "
+         "value 10"},
+        {"EJ90", "the invasion of a weak extension", "B3",
+         R"(. . . . . . . . .
+            . X . * . X . . .
+            . . . . . . . . .
+            . . . . . . . . .)",
+         "D3: is an invasion, strategical attack on B3, strategical attack on F3"},
+        {"EJ102", "the push ahead on the fourth line", "",
+         R"(. O O * . . . . .
+            . X X . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .)",
+         "D4: strategical attack on B3, strategical defense of B4, less urgent joseki move, expands "
+         "territory, expands moyo, minimum move value 11.37 (shape 0.00), followup value 14"},
+        {"ES1", "the tiger's mouth against the peep", "D4",
+         R"(. . . O . . . . .
+            . . X . * . . . .
+            . . . O . . . . .
+            . . . . . . . . .)",
+         "E3: strategical defense of D4, strategical defense of D2, shape value 2"},
+        {"ES2", "the peep at a weak group's eye", "D4",
+         R"(. . . X . . . . .
+            . . X . * . . . .
+            . . . X . . . . .
+            . . . . . . . . .)",
+         "E3: strategical attack on D4"},
+        {"ES4", "the placement under a weak extension", "C3",
+         R"(. . . . . . . . .
+            O . X . . X . . .
+            . . . * . . . . .
+            . . . . . . . . .)",
+         "D2: strategical attack on C3, shape value -3"},
+    };
+    for (const auto& c : cases) {
+        analyze_with_weak(c.diagram, c.weak);
+        EXPECT_EQ(filed_by(c.name), c.filed) << c.name << ": " << c.idea;
+    }
+}
+
+}  // namespace
+}  // namespace zorvik
