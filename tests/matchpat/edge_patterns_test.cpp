@@ -132,6 +132,24 @@ TEST(EdgePatterns, FileTheReasonsOfTheirClassesAndTheValuesOfTheirAttributes) {
             . O O X . X . . .
             . . O * . . . . .)",
          "D1: expands territory, strategical defense of C3, shape value 6"},
+        {"EB30", "the link under the stone between two", "",
+         R"(. . . . X . . . .
+            . . . . X . . . .
+            . . . O X O . . .
+            . . . . * . . . .)",
+         "E1: expands territory, shape value 7, reverse followup value 4"},
+        {"EB37", "the push under a single stone", "",
+         R"(. . . . X . . . .
+            . . O X . O . . .
+            . . . * O . . . .)",
+         "D1: expands territory, shape value 5, reverse followup value 6"},
+        {"EB121", "the block under the solid wall", "",
+         R"(. . . O . . . . .
+            . . X O . . . . .
+            . . . X * . . . .
+            . . . . . . . . .)",
+         "E2: expands territory, strategical attack on C3, strategical defense of D4, shape value 4, reverse "
+         "followup value 7"},
         {"EC39", "the hanging connection on the second line is good shape", "",
          R"(. . X X . . . . .
             . . O X X . . . .
@@ -192,6 +210,30 @@ TEST(EdgePatterns, FileTheReasonsOfTheirClassesAndTheValuesOfTheirAttributes) {
             . . . . . . . . .
             . . . . . . . . .)",
          "E3: strategical attack on C3"},
+        {"ED40", "the atari on the first line", "",
+         R"(. . . . O X . . .
+            . . . O O X . . .
+            . . * X . . . . .)",
+         "C1: shape value 6, reverse followup value 7"},
+        {"ED61", "the cut with atari", "",
+         R"(. . . . . . . . .
+            . . . * X O . . .
+            . . . X O . . . .
+            . . . . . . . . .
+            . . . . . . . . .)",
+         "D4: strategical attack on E4, strategical attack on D3, strategical defense of E3, strategical "
+         "defense of F4, shape value 6, reverse followup value 10"},
+        {"ED200", "the block of the invasion under the star point", "",
+         R"(. . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . O . . . . .
+            . . X * . . . . .
+            . . . . . . . . .
+            . . . . . . . . .)",
+         "D3: strategical attack on C3, strategical defense of D4, shape value 7, reverse followup value 20 "
+         "/ C4: strategical attack on C3, strategical defense of D4, shape value 7, reverse followup value "
+         "20"},
         {"EJ1", "the hane at either side of the attachment", "",
          R"(. . . O . . . . .
             . . * X . . . . .
@@ -264,6 +306,65 @@ TEST(EdgePatterns, FileTheReasonsOfTheirClassesAndTheValuesOfTheirAttributes) {
             . . . * . . . . .
             . . . . . . . . .)",
          "D2: strategical attack on C3, shape value -3"},
+    };
+    for (const auto& c : cases) {
+        analyze_with_weak(c.diagram, c.weak);
+        EXPECT_EQ(filed_by(c.name), c.filed) << c.name << ": " << c.idea;
+    }
+}
+
+TEST(EdgePatterns, FitOnlyWhereTheirConditionsHold) {
+    const struct {
+        const char* name;
+        const char* idea;
+        const char* weak;
+        const char* diagram;
+        const char* filed;
+    } cases[] = {
+        {"EB10", "the stone under the hane has room and need not fear it", "",
+         R"(. . O O X . . . .
+            . . . O X . . . .
+            . . . . * . . . .)",
+         ""},
+        {"EB25", "the white stones keep three liberties", "",
+         R"(. . . . . . . . .
+            . . X O . X . . .
+            . . . O X . . . .
+            . . * X . . . . .)",
+         "C1: expands territory, strategical attack on F3, shape value 7, reverse followup value 10"},
+        {"EB25", "with two the white stones are too short to block", "",
+         R"(. . . X . . . . .
+            . . X O . X . . .
+            . . . O X . . . .
+            . . * X . . . . .)",
+         ""},
+        {"ES1", "the white stone above is too short of liberties to make shape", "D4",
+         R"(. . . X . . . . .
+            . . X O . . . . .
+            . . X . * . . . .
+            . . . O . . . . .
+            . . . . . . . . .)",
+         ""},
+        {"ED12", "a weak group does not lean on another weak one", "C3 F3",
+         R"(. . . . . X X X .
+            . . O . * X . . .
+            . . . . . . . . .
+            . . . . . . . . .)",
+         ""},
+        {"EC39", "Black cannot cut at a, where White would capture the stone", "",
+         R"(. . . . . . . . .
+            . . O X X . . . .
+            . * a O . . . . .
+            . . . . . . . . .)",
+         ""},
+        {"ED22", "the pincer is in Black's moyo", "C3",
+         R"(. . . . . . . . .
+            . . . . . X . . .
+            . . . . . . . . .
+            . . X . * . . . X
+            . . . . . . . . .
+            . . . . . . . . .)",
+         ""},
     };
     for (const auto& c : cases) {
         analyze_with_weak(c.diagram, c.weak);
