@@ -9,6 +9,8 @@
 #include "engine/board/output.h"
 #include "engine/board/scoped_value.h"
 #include "engine/movegen/sources/shapes.h"
+#include "engine/reasons/queries.h"
+#include "engine/reasons/store.h"
 #include "engine/records/dragon_data.h"
 #include "tests/support/diagram.h"
 #include "tests/support/reasons.h"
@@ -17,8 +19,8 @@ namespace zorvik {
 namespace {
 
 /// What the pattern `name` files when the shape source runs for White, as the source reports it: each fit
-/// that is accepted as its move and its reasons, such as "B1: expands territory, shape value 3", the fits
-/// separated by " / ".
+/// that is accepted as its move, the moves that its action replaces by it, and its reasons, such as "B1:
+/// replaces C1, expands territory, shape value 3", the fits separated by " / ".
 std::string filed_by(std::string_view name) {
     std::string report;
     {
@@ -38,6 +40,10 @@ std::string filed_by(std::string_view name) {
             in_fit = true;
         } else if (line.starts_with("pattern '")) {
             in_fit = false;
+        } else if (in_fit && line.starts_with("Move at ")) {
+            // The action hands the value of another move to this one.
+            filed +=
+                (filed.ends_with(":") ? " replaces " : ", replaces ") + line.substr(8, line.find(' ', 8) - 8);
         } else if (in_fit && line.starts_with("...")) {
             std::string reason = line.substr(line.find_first_not_of(". "));
             if (reason.ends_with(".00")) reason.resize(reason.size() - 3);
@@ -51,6 +57,7 @@ std::string filed_by(std::string_view name) {
 /// space and base ask.
 void analyze_with_weak(const char* diagram, const char* weak) {
     analyze_diagram(diagram, 9);
+    reset_move_reasons();
     for (Point stone : points_at(weak)) dragon2_of(stone).weakness = 0.6F;
 }
 
@@ -234,6 +241,20 @@ TEST(EdgePatterns, FileTheReasonsOfTheirClassesAndTheValuesOfTheirAttributes) {
          "D3: strategical attack on C3, strategical defense of D4, shape value 7, reverse followup value 20 "
          "/ C4: strategical attack on C3, strategical defense of D4, shape value 7, reverse followup value "
          "20"},
+        {"ED162", "standing up makes the descent at D2 needless", "",
+         R"(. . . . . . . . .
+            . . . * . X . . .
+            . . . O X . . . .
+            . . . . . . . . .
+            . . . . . . . . .)",
+         "D4: replaces D2, strategical attack on F4, strategical defense of D3, shape value 6, reverse "
+         "followup value 4"},
+        {"ED303", "the atari along the second line", "",
+         R"(. . . . . . . . .
+            . . . O . . . . .
+            . . * X O . . . .
+            . . . . . . . . .)",
+         "C2: strategical attack on D2"},
         {"EJ1", "the hane at either side of the attachment", "",
          R"(. . . O . . . . .
             . . * X . . . . .
@@ -273,7 +294,8 @@ TEST(EdgePatterns, FileTheReasonsOfTheirClassesAndTheValuesOfTheirAttributes) {
             . . X O . . . . .
             . . . . . . . . .
             . . . . . . . . .)",
-         "D5: joseki standard move, expands territory, expands moyo, minimum move value 35, reverse followup "
+         "D5: replaces D2, replaces E3, replaces E5, replaces E2, replaces F3, replaces C2, joseki standard "
+         "move, expands territory, expands moyo, minimum move value 35, reverse followup "
          "value 10"},
         {"EJ90", "the invasion of a weak extension", "B3",
          R"(. . . . . . . . .
@@ -338,6 +360,13 @@ TEST(EdgePatterns, FitOnlyWhereTheirConditionsHold) {
             . . . O X . . . .
             . . * X . . . . .)",
          ""},
+        {"EB30", "Black's stones between White's keep two liberties", "",
+         R"(. . . . X . . . .
+            . . . . . . . . .
+            . . . O X O . . .
+            . . . O X O . . .
+            . . . . * . . . .)",
+         "E1: expands territory, shape value 7, reverse followup value 4"},
         {"ES1", "the white stone above is too short of liberties to make shape", "D4",
          R"(. . . X . . . . .
             . . X O . . . . .
@@ -369,6 +398,26 @@ TEST(EdgePatterns, FitOnlyWhereTheirConditionsHold) {
     for (const auto& c : cases) {
         analyze_with_weak(c.diagram, c.weak);
         EXPECT_EQ(filed_by(c.name), c.filed) << c.name << ": " << c.idea;
+    }
+}
+
+TEST(EdgePatterns, ForbidTheAtariFromUnderneathWhereItLetsTheStoneOut) {
+    // White's atari at * drives the stone along the first line; the one at a lets it out at *, unless the
+    // stone at C3 closes that way too.
+    const std::pair<const char*, bool> cases[] = {
+        {R"(. . . O . . . . .
+            . . * X O . . . .
+            . . . a . . . . .)",
+         true},
+        {R"(. . O O . . . . .
+            . . * X O . . . .
+            . . . a . . . . .)",
+         false},
+    };
+    for (const auto& [diagram, forbidden] : cases) {
+        analyze_with_weak(diagram, "");
+        find_shape_moves(WHITE);
+        EXPECT_EQ(is_antisuji_move(marked('a')), forbidden) << diagram;
     }
 }
 
