@@ -187,6 +187,13 @@ TEST(EdgePatterns, FileTheReasonsOfTheirClassesAndTheValuesOfTheirAttributes) {
             . . * . . . . . .
             . . . . . . . . .)",
          "C2: shape value 1"},
+        {"EC51", "the stones could not be joined anyway, so the descent parts nothing", "",
+         R"(. . . . . . . . .
+            . . O O . . . . .
+            . X O X . . . . .
+            . . * . . . . . .
+            . . . . . . . . .)",
+         "C2:"},
         {"ED1", "a weak stone extends two spaces along either edge", "C3",
          R"(. . . . . . . . .
             . . O . . * . . .
@@ -297,6 +304,12 @@ TEST(EdgePatterns, FileTheReasonsOfTheirClassesAndTheValuesOfTheirAttributes) {
          "D5: replaces D2, replaces E3, replaces E5, replaces E2, replaces F3, replaces C2, joseki standard "
          "move, expands territory, expands moyo, minimum move value 35, reverse followup "
          "value 10"},
+        {"EJ81", "the extension towards Black's stone along the side", "A3",
+         R"(. . . . . . . . .
+            O . . * . . . . X
+            . . . . . . . . .
+            . . . . . . . . .)",
+         "D3: expands territory"},
         {"EJ90", "the invasion of a weak extension", "B3",
          R"(. . . . . . . . .
             . X . * . X . . .
@@ -310,6 +323,12 @@ TEST(EdgePatterns, FileTheReasonsOfTheirClassesAndTheValuesOfTheirAttributes) {
             . . . . . . . . .)",
          "D4: strategical attack on B3, strategical defense of B4, less urgent joseki move, expands "
          "territory, expands moyo, minimum move value 11.37 (shape 0.00), followup value 14"},
+        {"S3", "the placement in the rectangular eight", "",
+         R"(O O O O O O . . .
+            X X X X X O . . .
+            . . * . X O . . .
+            . a . . X O . . .)",
+         "C2: replaces B1, expands territory, (min) territorial value 7, followup value 20"},
         {"ES1", "the tiger's mouth against the peep", "D4",
          R"(. . . O . . . . .
             . . X . * . . . .
