@@ -53,12 +53,13 @@ std::string filed_by(std::string_view name) {
     return filed;
 }
 
-/// Analyses a drawing on 9x9 and makes the dragons of the stones at `weak` weak, as the patterns of eye
-/// space and base ask.
-void analyze_with_weak(const char* diagram, const char* weak) {
+/// Analyses a drawing on 9x9 and makes the dragons of the stones at `weak` weak and those at `strong`
+/// strong, as the patterns of eye space and base ask.
+void analyze_with_weakness(const char* diagram, const char* weak, const char* strong = "") {
     analyze_diagram(diagram, 9);
     reset_move_reasons();
     for (Point stone : points_at(weak)) dragon2_of(stone).weakness = 0.6F;
+    for (Point stone : points_at(strong)) dragon2_of(stone).weakness = 0.2F;
 }
 
 TEST(EdgePatterns, FileTheReasonsOfTheirClassesAndTheValuesOfTheirAttributes) {
@@ -349,7 +350,7 @@ TEST(EdgePatterns, FileTheReasonsOfTheirClassesAndTheValuesOfTheirAttributes) {
          "D2: strategical attack on C3, shape value -3"},
     };
     for (const auto& c : cases) {
-        analyze_with_weak(c.diagram, c.weak);
+        analyze_with_weakness(c.diagram, c.weak);
         EXPECT_EQ(filed_by(c.name), c.filed) << c.name << ": " << c.idea;
     }
 }
@@ -361,6 +362,7 @@ TEST(EdgePatterns, FitOnlyWhereTheirConditionsHold) {
         const char* weak;
         const char* diagram;
         const char* filed;
+        const char* strong = "";
     } cases[] = {
         {"EB10", "the stone under the hane has room and need not fear it", "",
          R"(. . O O X . . . .
@@ -405,6 +407,19 @@ TEST(EdgePatterns, FitOnlyWhereTheirConditionsHold) {
             . * a O . . . . .
             . . . . . . . . .)",
          ""},
+        {"EJ81", "a stone that is not weak need not hurry to extend", "",
+         R"(. . . . . . . . .
+            O . . * . . . . X
+            . . . . . . . . .
+            . . . . . . . . .)",
+         "", "A3"},
+        {"S3", "while White's wall could be captured, the placement waits", "",
+         R"(X X X X X X X . .
+            O O O O O O X . .
+            X X X X X O . . .
+            . . * . X O . . .
+            . a . . X O . . .)",
+         ""},
         {"ED22", "the pincer is in Black's moyo", "C3",
          R"(. . . . . . . . .
             . . . . . X . . .
@@ -415,7 +430,7 @@ TEST(EdgePatterns, FitOnlyWhereTheirConditionsHold) {
          ""},
     };
     for (const auto& c : cases) {
-        analyze_with_weak(c.diagram, c.weak);
+        analyze_with_weakness(c.diagram, c.weak, c.strong);
         EXPECT_EQ(filed_by(c.name), c.filed) << c.name << ": " << c.idea;
     }
 }
@@ -434,7 +449,7 @@ TEST(EdgePatterns, ForbidTheAtariFromUnderneathWhereItLetsTheStoneOut) {
          false},
     };
     for (const auto& [diagram, forbidden] : cases) {
-        analyze_with_weak(diagram, "");
+        analyze_with_weakness(diagram, "");
         find_shape_moves(WHITE);
         EXPECT_EQ(is_antisuji_move(marked('a')), forbidden) << diagram;
     }
