@@ -375,7 +375,7 @@ TEST(EdgePatterns, FitOnlyWhereTheirConditionsHold) {
             . . . O X . . . .
             . . * X . . . . .)",
          "C1: expands territory, strategical attack on F3, shape value 7, reverse followup value 10"},
-        {"EB25", "with two the white stones are too short to block", "",
+        {"EB25", "with two the white stones are critical, and the block does not save them", "",
          R"(. . . X . . . . .
             . . X O . X . . .
             . . . O X . . . .
@@ -388,7 +388,7 @@ TEST(EdgePatterns, FitOnlyWhereTheirConditionsHold) {
             . . . O X O . . .
             . . . . * . . . .)",
          "E1: expands territory, shape value 7, reverse followup value 4"},
-        {"ES1", "the white stone above is too short of liberties to make shape", "D4",
+        {"ES1", "short of liberties, the stone above is critical and past making shape", "D4",
          R"(. . . X . . . . .
             . . X O . . . . .
             . . X . * . . . .
@@ -401,7 +401,7 @@ TEST(EdgePatterns, FitOnlyWhereTheirConditionsHold) {
             . . . . . . . . .
             . . . . . . . . .)",
          ""},
-        {"EC39", "Black cannot cut at a, where White would capture the stone", "",
+        {"EC39", "Black cannot cut at a, so White's stones are one dragon already", "",
          R"(. . . . . . . . .
             . . O X X . . . .
             . * a O . . . . .
