@@ -263,6 +263,12 @@ TEST(EdgePatterns, FileTheReasonsOfTheirClassesAndTheValuesOfTheirAttributes) {
             . . * X O . . . .
             . . . . . . . . .)",
          "C2: strategical attack on D2"},
+        {"ED305", "the connection at the peep spares the one underneath", "",
+         R"(. . . X . . . . .
+            . . O * O . . . .
+            . . . a . . . . .
+            . . . . . . . . .)",
+         "D3: replaces D2, strategical defense of C3, strategical defense of E3, shape value -6"},
         {"EJ1", "the hane at either side of the attachment", "",
          R"(. . . O . . . . .
             . . * X . . . . .
@@ -368,6 +374,11 @@ TEST(EdgePatterns, FitOnlyWhereTheirConditionsHold) {
          R"(. . O O X . . . .
             . . . O X . . . .
             . . . . * . . . .)",
+         ""},
+        {"EB22", "D1 is White's already", "",
+         R"(. . . X X . . . .
+            . O . O O O X . .
+            . O . * . . . . .)",
          ""},
         {"EB25", "the white stones keep three liberties", "",
          R"(. . . . . . . . .
