@@ -406,12 +406,30 @@ TEST(EdgePatterns, FitOnlyWhereTheirConditionsHold) {
             . . . O . . . . .
             . . . . . . . . .)",
          ""},
+        {"ED1", "a stone that is not weak does without the extension", "",
+         R"(. . . . . . . . .
+            . . O . . * . . .
+            . . . . . . . . .
+            . . . . . . . . .)",
+         "", "C3"},
+        {"ED21", "nor need White take the room of a stone that is not weak", "",
+         R"(. . . . . . . . .
+            . X . * . . O . .
+            . . . . . . . . .
+            . . . . . . . . .)",
+         "", "B3"},
         {"ED12", "a weak group does not lean on another weak one", "C3 F3",
          R"(. . . . . X X X .
             . . O . * X . . .
             . . . . . . . . .
             . . . . . . . . .)",
          ""},
+        {"ES2", "the peep waits while the tiger's mouth is not weak", "",
+         R"(. . . X . . . . .
+            . . X . * . . . .
+            . . . X . . . . .
+            . . . . . . . . .)",
+         "", "D4"},
         {"EC39", "Black cannot cut at a, so White's stones are one dragon already", "",
          R"(. . . . . . . . .
             . . O X X . . . .
