@@ -225,6 +225,13 @@ TEST(EdgePatterns, FileTheReasonsOfTheirClassesAndTheValuesOfTheirAttributes) {
             . . . . . . . . .
             . . . . . . . . .)",
          "E3: strategical attack on C3"},
+        {"ED24", "the high pincer, from either edge, in what White can make its own", "C3",
+         R"(. . . . O . O . .
+            . . . . * . . . O
+            . . X . . . . . O
+            . . . . . . . . .
+            . . . . . . . . .)",
+         "E4: strategical attack on C3 / D5: strategical attack on C3"},
         {"ED40", "the atari on the first line", "",
          R"(. . . . O X . . .
             . . . O O X . . .
@@ -448,6 +455,13 @@ TEST(EdgePatterns, FitOnlyWhereTheirConditionsHold) {
             X X X X X O . . .
             . . * . X O . . .
             . a . . X O . . .)",
+         ""},
+        {"ED24", "the high pincer has nothing of White's behind it", "C3",
+         R"(. . . . . . O . .
+            . . . . * . . . .
+            . . X . . . . O .
+            . . . . . . . . .
+            . . . . . . . . .)",
          ""},
         {"ED22", "the pincer is in Black's moyo", "C3",
          R"(. . . . . . . . .
