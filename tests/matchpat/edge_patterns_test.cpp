@@ -158,6 +158,14 @@ TEST(EdgePatterns, FileTheReasonsOfTheirClassesAndTheValuesOfTheirAttributes) {
             . . . . . . . . .)",
          "E2: expands territory, strategical attack on C3, strategical defense of D4, shape value 4, reverse "
          "followup value 7"},
+        {"EB124", "the block under a stone of three liberties, beside one of White's with as many", "",
+         R"(. . . . . . . . .
+            . . . X O . . . .
+            . O O * . . . . .
+            . . . . . . . . .)",
+         "D2: expands territory, strategical attack on D3, strategical defense of E3, strategical defense of "
+         "B2, "
+         "shape value 7, reverse followup value 10"},
         {"EC39", "the hanging connection on the second line is good shape", "",
          R"(. . X X . . . . .
             . . O X X . . . .
@@ -398,6 +406,12 @@ TEST(EdgePatterns, FitOnlyWhereTheirConditionsHold) {
             . . X O . X . . .
             . . . O X . . . .
             . . * X . . . . .)",
+         ""},
+        {"EB124", "with two liberties the stone beside the block would be cut off", "",
+         R"(. . . . . . . . .
+            . . . X O X . . .
+            . O O * . . . . .
+            . . . . . . . . .)",
          ""},
         {"EB30", "Black's stones between White's keep two liberties", "",
          R"(. . . . X . . . .
