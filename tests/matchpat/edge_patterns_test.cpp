@@ -184,19 +184,19 @@ TEST(EdgePatterns, FileTheReasonsOfTheirClassesAndTheValuesOfTheirAttributes) {
             O . X X X X O . O
             O O * O . X O O O)",
          "C1: connects strings A3, D1, (min) move value 1"},
-        {"EC20", "the invader cannot be cut off here, but the attachment is still shape", "",
+        {"EC20", "the attachment under the invader links no strings that reading could part", "",
          R"(. . . . . . . . .
             O . X . O . . . .
             . . * . . . . . .
             . . . . . . . . .)",
          "C2: shape value 1"},
-        {"EC53", "nor can the invaders be parted: the pillar is still shape", "",
+        {"EC53", "the iron pillar parts no strings that reading could join", "",
          R"(. . . . . . . . .
             X . O . X . . . .
             . . * . . . . . .
             . . . . . . . . .)",
          "C2: shape value 1"},
-        {"EC51", "the stones could not be joined anyway, so the descent parts nothing", "",
+        {"EC51", "the descent between stones that could not be joined anyway", "",
          R"(. . . . . . . . .
             . . O O . . . . .
             . X O X . . . . .
@@ -377,6 +377,7 @@ TEST(EdgePatterns, FileTheReasonsOfTheirClassesAndTheValuesOfTheirAttributes) {
 }
 
 TEST(EdgePatterns, FitOnlyWhereTheirConditionsHold) {
+    // White is to play; a fit whose condition fails files nothing.
     const struct {
         const char* name;
         const char* idea;
@@ -407,7 +408,7 @@ TEST(EdgePatterns, FitOnlyWhereTheirConditionsHold) {
             . . . O X . . . .
             . . * X . . . . .)",
          ""},
-        {"EB124", "with two liberties the stone beside the block would be cut off", "",
+        {"EB124", "White's stone beside the block is down to two liberties", "",
          R"(. . . . . . . . .
             . . . X O X . . .
             . O O * . . . . .
