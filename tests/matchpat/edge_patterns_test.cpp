@@ -196,6 +196,12 @@ TEST(EdgePatterns, FileTheReasonsOfTheirClassesAndTheValuesOfTheirAttributes) {
             . . * . . . . . .
             . . . . . . . . .)",
          "C2: shape value 1"},
+        {"EC63", "the block keeps the crawl from its friend", "",
+         R"(. . . . . . . . .
+            . O O . X . . . .
+            . X * . . . . . .
+            . . . . . . . . .)",
+         "C2: cuts strings E3, B2"},
         {"EC51", "the descent between stones that could not be joined anyway", "",
          R"(. . . . . . . . .
             . . O O . . . . .
