@@ -33,17 +33,23 @@ std::string filed_by(std::string_view name) {
     std::istringstream lines(report);
     std::string filed;
     bool in_fit = false;
+    std::string move;
     for (std::string line; std::getline(lines, line);) {
         if (line.starts_with(heading)) {
             if (!filed.empty()) filed += " / ";
-            filed += line.substr(line.rfind(' ') + 1) + ":";
+            move = line.substr(line.rfind(' ') + 1);
+            filed += move + ":";
             in_fit = true;
         } else if (line.starts_with("pattern '")) {
             in_fit = false;
         } else if (in_fit && line.starts_with("Move at ")) {
-            // The action hands the value of another move to this one.
-            filed +=
-                (filed.ends_with(":") ? " replaces " : ", replaces ") + line.substr(8, line.find(' ', 8) - 8);
+            // The action hands the value of one move to another: "Move at D2 is replaced by D5."
+            std::istringstream words(line);
+            std::string word, from, to;
+            words >> word >> word >> from >> word >> word >> word >> to;
+            to.pop_back();
+            const std::string reason = to == move ? "replaces " + from : from + " replaced by " + to;
+            filed += (filed.ends_with(":") ? " " : ", ") + reason;
         } else if (in_fit && line.starts_with("...")) {
             std::string reason = line.substr(line.find_first_not_of(". "));
             if (reason.ends_with(".00")) reason.resize(reason.size() - 3);
