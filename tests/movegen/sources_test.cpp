@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <string>
 
 #include "engine/board/move_stack.h"
 #include "engine/board/random.h"
@@ -167,6 +168,126 @@ TEST(Endgame, ADameThatForcesAConnectionInsideIsWorthAPoint) {
         find_endgame_moves(color);
         EXPECT_EQ(points_where(&move_candidate::min_territorial_value, 1), PointList{marked('a')}) << color;
         EXPECT_TRUE(move_reason_known(marked('a'), REASON_EXPAND_TERRITORY, ANY_TARGET));
+    }
+}
+
+/// The moves worth a point or more that the endgame generator files, as "G7:1".
+std::string shortage_moves() {
+    std::string moves;
+    for (Point pos : board_points()) {
+        const float value = candidate_moves[pos].min_territorial_value;
+        if (value < 1) continue;
+        if (!moves.empty()) moves += ' ';
+        moves += vertices_of({pos}) + ':' + std::to_string(static_cast<int>(value));
+    }
+    return moves;
+}
+
+/// All but the first of these positions ended random games.
+TEST(Endgame, ValuesTheShortageOfLibertiesOfSettledStrings) {
+    const struct {
+        const char* idea;
+        const char* diagram;
+        Color color;
+        const char* found;
+    } cases[] = {
+        {"once Black fills J5, the three white stones at H7 must connect at G7",
+         R"(. . . . . O O X .
+            . . . . . O O X X
+            . . . . . O . O X
+            . . . . . O X O O
+            O O O O O X X X .
+            X X X X X X . X X
+            . . . . . . X . X
+            . . . . . . X X X
+            . . . . . . X . .)",
+         BLACK, "G7:1"},
+        {"a capture inside White's corner, where Black's stone has three liberties, is worth a point",
+         R"(. O O O . O X X X X O . O
+            O O O O O O O X X . X O O
+            . O O . O X X X X X X O O
+            X X O X . O O X O X X O .
+            X O . . . O . X O O X O O
+            X X O O O X X X O X X X O
+            X . X X O O X O O O X O X
+            . X X X X X X O . O . O X
+            X O O . X X X X O . O O .
+            . X X X O O O O O X . X O
+            O X . X O O O O X X O O .
+            X X X O O . X O O X O . O
+            . O O O X . O . O . O O .)",
+         BLACK, "E10:1"},
+        {"a capture inside the eye space by a stone of two liberties is worth nothing",
+         R"(. X X . . X O . O
+            X X X X X O . O .
+            O O O O X X O . O
+            X O O X O O O O O
+            . O X X X O O O .
+            O O O O X X X X .
+            . O X X X X . X O
+            . . O O . X X O .
+            O . X O X X O O O)",
+         BLACK, ""},
+        {"captures that start outside the eye space are no shortage of liberties",
+         R"(. X . X O O O X X X X .
+            X X X X X X O O O X . X
+            X . X X O O . O X X X X
+            X X O . X O O O X O X X
+            X O O X X X X O X O . O
+            X X X . O O O X X O O .
+            O X X O O O X . X X X O
+            . O O X . O O X X X X O
+            . O O O X O . O O X . X
+            O O . O O . O . X O X X
+            X . O O O X O O X O O .
+            O O O . X . X X X X X O)",
+         WHITE, "D7:1"},
+        {"a dame that forces nothing once the string has filled its outer liberties",
+         R"(. O O X X X X O O
+            O O X X . X . O X
+            X X . . X O O . .
+            . . O O X X O . O
+            X . O O O O . O X
+            X O . O . O O O X
+            . O O O . X O O X
+            X O X O O O . O X
+            O O X . O . O X .)",
+         BLACK, "G8:1 D7:1"},
+        {"a string that keeps two liberties is squeezed only where an answer inside is forced",
+         R"(X X X O . O O . O O O . O
+            X O O O O O . O X O O O O
+            . X X X O . X X X X O O O
+            X O O X X X . X . O O X O
+            O O . X X . . . X O . X O
+            O . O O X . X X X X X X O
+            X O . O X . . X . X X X O
+            X . X O O X X X X X X X O
+            X . O O X O O O X . . X X
+            X X O O . X O X . X X X X
+            X X X O X O . X X . X . X
+            . O X O O X X O . X . X O
+            . X . X X . O X X . X O .)",
+         BLACK, ""},
+        {"strings that can be captured now are left to the tactics",
+         R"(O O X X O . O O X X X . O
+            X . X O O O X O X . X X X
+            X O X . O O . O O X X O O
+            . X X O . O X O X O O O .
+            X . X X O X . X . X O O O
+            . X . X X . X O X O O X X
+            X . X . X X X O O X O O X
+            X X X X X O O . X . X O X
+            O X O O O O O O X X X X .
+            . X O O O O X X . X X . X
+            X O O X O O X X X X X . X
+            X X X X O X X X X X O X O
+            X . X O O O . X . . . . O)",
+         BLACK, ""},
+    };
+    for (const auto& [idea, diagram, color, found] : cases) {
+        analyze_diagram(diagram);
+        find_endgame_moves(color);
+        EXPECT_EQ(shortage_moves(), found) << idea;
     }
 }
 
