@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <random>
 #include <string>
+#include <utility>
 
 #include "engine/board/move_stack.h"
 #include "engine/board/random.h"
@@ -42,7 +45,8 @@ TEST(Fuseki, OutOfTheBookTakesTheCenterAndTheEmptyCorners) {
         // Below 5x5 the centre square runs off the board, and only its points on the board must be empty.
         {2, "", "B2", 2, 0},        {3, "", "B2", 3, 0},       {3, "A1 pass", "", 3, 0},
         {4, "", "C3", 5, 0},        {7, "", "D4", 9, 0},       {7, "B2 pass", "", 9, 0},
-        {9, "C3 G7", "", 5, 2},     {13, "D4 K10", "", 17, 2}, {19, "D4 Q16 R4 pass", "", 25, 1},
+        {8, "", "E5", 10, 0},       {9, "C3 G7", "", 5, 2},    {9, "E5 pass", "", 5, 0},
+        {11, "", "F6", 14, 4},      {13, "D4 K10", "", 17, 2}, {19, "D4 Q16 R4 pass", "", 25, 1},
         {19, "H8 pass", "", 25, 3},
     };
     for (const auto& [size, moves, center, corner_value, corners] : cases) {
@@ -69,6 +73,40 @@ TEST(Fuseki, BlackOpensInTheUpperRightCorner) {
             EXPECT_LE(row_of(pos), 4);
             EXPECT_GE(column_of(pos), 18 - row_of(pos));
         }
+    }
+}
+
+/// Up to 11x11 the stones go low, to the 3-3 point, and never to the fifth line; up to 15x15 the 3-4 points
+/// are the commonest, and on larger boards the 4-4 point. Above 11x11 a stone now and then takes the fifth
+/// line.
+TEST(Fuseki, DrawsTheCornerPointsThatSuitTheBoardSize) {
+    const ScopedValue no_book(fusekidb_enabled, false);
+    const struct {
+        int size;
+        std::pair<int, int> commonest;
+        bool fifth_line;
+    } cases[] = {
+        {11, {3, 3}, false}, {12, {3, 4}, true}, {15, {3, 4}, true}, {16, {4, 4}, true}, {19, {4, 4}, true},
+    };
+    for (const auto& [size, commonest, fifth_line] : cases) {
+        std::map<std::pair<int, int>, int> drawn;
+        for (int seed = 1; seed <= 100; ++seed) {
+            const ScopedSeed seeded(seed);
+            new_board(size);
+            reset_move_reasons();
+            find_fuseki_moves(BLACK);
+            for (Point pos : points_where(&move_candidate::min_value, static_cast<float>(25 * size / 19))) {
+                const int row_line = std::min(row_of(pos), size - 1 - row_of(pos)) + 1;
+                const int column_line = std::min(column_of(pos), size - 1 - column_of(pos)) + 1;
+                ++drawn[std::minmax(row_line, column_line)];
+            }
+        }
+        EXPECT_EQ(std::ranges::max_element(drawn, {}, [](const auto& entry) { return entry.second; })->first,
+                  commonest)
+            << size;
+        EXPECT_EQ(std::ranges::any_of(drawn, [](const auto& entry) { return entry.first.second == 5; }),
+                  fifth_line)
+            << size;
     }
 }
 
