@@ -125,6 +125,24 @@ TEST(OpeningBooks, VaryWithTheSeed) {
     }
 }
 
+/// The book's choice is filed above every other move that it knows for the position, and those just below it.
+TEST(OpeningBooks, FileTheirOtherMovesJustBelowTheChosenOne) {
+    for (const auto& [size, book] : BOOKS) {
+        new_board(size);
+        reset_move_reasons();
+        find_fuseki_moves(BLACK);
+        PointList known;
+        match_fullboard_patterns([&](const fullboard_match& match) { known.push_unique(match.move); }, BLACK,
+                                 book);
+        const PointList chosen = points_where([](Point pos) { return candidate_moves[pos].min_value == 75; });
+        ASSERT_EQ(chosen.size(), 1U) << size;
+        EXPECT_TRUE(known.contains(chosen.front())) << size;
+        for (Point pos : known) {
+            EXPECT_EQ(candidate_moves[pos].min_value, pos == chosen.front() ? 75 : 74) << size;
+        }
+    }
+}
+
 /// What the opening sources file for White's move at `vertex`.
 const move_candidate& proposal_at(const char* vertex, int size, const char* black, const char* white) {
     new_board(size);
