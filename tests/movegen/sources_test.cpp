@@ -306,6 +306,17 @@ TEST(Endgame, ValuesTheShortageOfLibertiesOfSettledStrings) {
             . O X O O X X O . X . X O
             . X . X X . O X X . X O .)",
          BLACK, ""},
+        {"a string that keeps two liberties after filling its own dame may be squeezed from each side",
+         R"(. O X X . X X X O
+            O X O O X X X O .
+            X X X O X X X O O
+            X X O . O O . O O
+            . O X O X X . O .
+            X X . X X O O X X
+            . X X X X . O X X
+            O X O O O O X X O
+            X X O . O O O O O)",
+         BLACK, "G5:1 F3:1"},
         {"strings that can be captured now are left to the tactics",
          R"(O O X X O . O O X X X . O
             X . X O O O X O X . X X X
