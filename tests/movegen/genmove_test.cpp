@@ -18,6 +18,7 @@
 #include "engine/movegen/valuation/top_moves.h"
 #include "engine/reading/depths.h"
 #include "engine/reasons/search_mask.h"
+#include "engine/reasons/store.h"
 #include "engine/records/dragon_data.h"
 #include "engine/records/eye_data.h"
 #include "engine/records/playout.h"
@@ -287,6 +288,43 @@ TEST(Genmove, PlaysTheSmallEndgameUnlessItsPhaseIsSkippedOrTheSearchLimited) {
         }
     }
     search_mask_clear();
+}
+
+TEST(Genmove, LooksForTheSmallEndgameOnlyWhileNoMoveIsWorthMoreThanSixPoints) {
+    // The connection at b of the position short of liberties, with the top side still open. Black's best
+    // move there is worth a little over five points in the first position, and nearly seven in the second.
+    const struct {
+        const char* diagram;
+        bool endgame;
+    } cases[] = {
+        {R"(. . . X . . . . .
+            . . . X . . . . .
+            . . . X . O . . .
+            . . . X O O O . .
+            . . . X X X O . .
+            . . X X O O O . .
+            . . X b X X O . .
+            . . X X O a O . .
+            . . . X O O O . .)",
+         true},
+        {R"(. . . X X . . . .
+            . . . X . . . . .
+            . . . X O . . . .
+            . . . X O O O . .
+            . . . X X X O . .
+            . . X X O O O . .
+            . . X b X X O . .
+            . . X X O a O . .
+            . . . X O O O . .)",
+         false},
+    };
+    for (const auto& [diagram, endgame] : cases) {
+        set_up_board(diagram);
+        float value = 0;
+        genmove(BLACK, &value);
+        EXPECT_EQ(value <= 6, endgame) << value;
+        EXPECT_EQ(candidate_moves[marked('b')].min_territorial_value > 0, endgame) << diagram;
+    }
 }
 
 TEST(Examine, KeepsNothingOfAnotherPositionOrKomi) {
