@@ -6,6 +6,7 @@
 
 #include "engine/board/scoped_value.h"
 #include "engine/life/owl.h"
+#include "engine/life/owl/life_estimate.h"
 #include "engine/reading/depths.h"
 #include "tests/life/owl_support.h"
 
@@ -17,6 +18,14 @@ constexpr const char* DEATH_IN_THE_HANE = R"(
     . . O O O O O O O O O .
     . O O X X X X X X X O O
     . O . a . . . . . b . O)";
+
+// The L group: it has room for one eye at most.
+constexpr const char* ONE_EYE_AT_MOST = R"(
+    O O . . . . .
+    . O O O O . .
+    . X X X O . .
+    . . . X O O .
+    . . . . . O .)";
 
 // Only the attacks that the vital shapes know kill the wall.
 constexpr const char* WALL_SHORT_OF_LIBERTIES = R"(
@@ -103,6 +112,17 @@ TEST(OwlAttack, TriesAVitalPointBeforeTheShapesAtTheRootOnlyWhenItIsWorthSeventy
     Point move = NO_MOVE;
     EXPECT_EQ(owl_attack(longest_black_string(), &move), WIN);
     EXPECT_EQ(move, marked('b'));
+}
+
+/// Deeper in the reading the eye moves go first, until the third move: from then on a dragon that cannot
+/// make two eyes is not played for eyes any more.
+TEST(OwlAttack, GivesUpTheEyesOfADragonWithRoomForOneAfterTwoMoves) {
+    for (const auto& [moves_deep, eye_move_first] : {std::pair{1, true}, {2, true}, {3, false}, {4, false}}) {
+        SCOPED_TRACE(moves_deep);
+        const auto tried = tried_at_node(ONE_EYE_AT_MOST, OWL_ATTACKER, moves_deep);
+        ASSERT_FALSE(tried.empty());
+        EXPECT_EQ(tried[0] == "vital move at B2", eye_move_first) << tried[0];
+    }
 }
 
 TEST(OwlAttack, LooksForTheVitalShapesOfTheAttackFromLevelEightOn) {

@@ -4,11 +4,31 @@
 
 #include <string>
 
+#include "engine/board/vertex.h"
 #include "engine/life/owl.h"
+#include "engine/life/owl/life_estimate.h"
+#include "engine/reading/depths.h"
 #include "tests/life/owl_support.h"
 
 namespace zorvik {
 namespace {
+
+// Secure of one eye and likely of two, with a margin at a.
+constexpr const char* CARPENTERS_SQUARE_WITH_A_STONE = R"(
+    O O . . . . .
+    . O O O O . .
+    a X X X O . .
+    . . . X O . .
+    . . . X O O .
+    . . . . . O .)";
+
+// The L group: it has room for one eye at most.
+constexpr const char* ONE_EYE_AT_MOST = R"(
+    O O . . . . .
+    . O O O O . .
+    . X X X O . .
+    . . . X O O .
+    . . . . . O .)";
 
 /// The group is Black's longest string. Any lower-case letter is a move that lives; with none it is dead.
 struct textbook_group {
@@ -103,6 +123,25 @@ TEST(OwlDefense, FindsTheLivingMoveOfTextbookGroups) {
         EXPECT_EQ(owl_defend(target, &move), living.empty() ? FAILS : WIN);
         EXPECT_TRUE(living.empty() || living.contains(move)) << "played " << vertices_of({move});
     }
+}
+
+/// Deeper in the reading the eye moves go first, until the third move: from then on a dragon that cannot
+/// make two eyes is not played for eyes any more.
+TEST(OwlDefense, GivesUpTheEyesOfADragonWithRoomForOneAfterTwoMoves) {
+    for (const auto& [moves_deep, eye_move_first] : {std::pair{1, true}, {2, true}, {3, false}, {4, false}}) {
+        SCOPED_TRACE(moves_deep);
+        const auto tried = tried_at_node(ONE_EYE_AT_MOST, OWL_DEFENDER, moves_deep);
+        ASSERT_FALSE(tried.empty());
+        EXPECT_EQ(tried[0] == "vital move at B2", eye_move_first) << tried[0];
+    }
+}
+
+/// A dragon with one secure eye and another likely one takes a move worth 35 before the shapes, but not the
+/// margin of its eye space, worth 30.
+TEST(OwlDefense, LeavesTheMarginUntilAfterTheShapesWithOneEyeAndAnotherLikely) {
+    const auto tried = tried_at_node(CARPENTERS_SQUARE_WITH_A_STONE, OWL_DEFENDER, 1);
+    ASSERT_FALSE(tried.empty());
+    EXPECT_NE(tried[0], "marginal eye space at " + location_string(marked('a')));
 }
 
 }  // namespace
