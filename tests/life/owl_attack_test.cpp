@@ -114,6 +114,15 @@ TEST(OwlAttack, TriesAVitalPointBeforeTheShapesAtTheRootOnlyWhenItIsWorthSeventy
     EXPECT_EQ(move, marked('b'));
 }
 
+TEST(OwlAttack, TriesAVitalPointWorthSeventyBeforeTheShapesAtTheRoot) {
+    // The atari from inside at a is a vital shape worth 70; the shapes would start with b, which kills too.
+    set_up_board(WALL_SHORT_OF_LIBERTIES, 19);
+    examine_afresh();
+    Point move = NO_MOVE;
+    EXPECT_EQ(owl_attack(longest_black_string(), &move), WIN);
+    EXPECT_EQ(move, marked('a'));
+}
+
 /// Deeper in the reading the eye moves go first, until the third move: from then on a dragon that cannot
 /// make two eyes is not played for eyes any more.
 TEST(OwlAttack, GivesUpTheEyesOfADragonWithRoomForOneAfterTwoMoves) {

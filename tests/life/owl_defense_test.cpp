@@ -13,6 +13,20 @@
 namespace zorvik {
 namespace {
 
+// The shapes see a flaw at the 2-2 point b, which the defender answers on the 1-2 point a.
+constexpr const char* RECTANGULAR_SIX_IN_THE_CORNER = R"(
+    O O O O O .
+    X X X X O .
+    . b . X O .
+    . a . X O .)";
+
+// The atari from inside at a would capture two stones of the wall, and the wall has to connect there.
+constexpr const char* WALL_SHORT_OF_LIBERTIES = R"(
+    . O O O O O O O
+    O O X X X O O O
+    O X . X X X O .
+    O X a b . X O .)";
+
 // Secure of one eye and likely of two, with a margin at a.
 constexpr const char* CARPENTERS_SQUARE_WITH_A_STONE = R"(
     O O . . . . .
@@ -122,6 +136,17 @@ TEST(OwlDefense, FindsTheLivingMoveOfTextbookGroups) {
         EXPECT_NE(owl_attack(target), FAILS);
         EXPECT_EQ(owl_defend(target, &move), living.empty() ? FAILS : WIN);
         EXPECT_TRUE(living.empty() || living.contains(move)) << "played " << vertices_of({move});
+    }
+}
+
+TEST(OwlDefense, TriesAMendWorthSeventyBeforeTheShapesAtTheRoot) {
+    for (const char* diagram : {RECTANGULAR_SIX_IN_THE_CORNER, WALL_SHORT_OF_LIBERTIES}) {
+        SCOPED_TRACE(diagram);
+        set_up_board(diagram, 19);
+        examine_afresh();
+        Point move = NO_MOVE;
+        EXPECT_EQ(owl_defend(longest_black_string(), &move), WIN);
+        EXPECT_EQ(move, marked('a'));
     }
 }
 
