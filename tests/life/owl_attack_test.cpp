@@ -134,6 +134,19 @@ TEST(OwlAttack, GivesUpTheEyesOfADragonWithRoomForOneAfterTwoMoves) {
     }
 }
 
+TEST(OwlAttack, ASecureEyeIsLostOncePerPointAtWhichTheShapesSeeAFlaw) {
+    // Two shapes see the flaw at a, the atari from inside; the wall still has one of its two eyes.
+    for (const auto& [strength, secure_eyes] : {std::pair{7, 2}, std::pair{8, 1}}) {
+        SCOPED_TRACE(strength);
+        const ScopedValue playing_at(level, strength);
+        set_up_board(WALL_SHORT_OF_LIBERTIES, 19);
+        examine_afresh();
+        const life_estimate life = owl_life_estimate(owl_setup_goal(longest_black_string()), OWL_ATTACKER);
+        EXPECT_EQ(life.eyemin, secure_eyes);
+    }
+    engine_reset();
+}
+
 TEST(OwlAttack, LooksForTheVitalShapesOfTheAttackFromLevelEightOn) {
     for (const auto& [strength, result] : {std::pair{8, WIN}, std::pair{7, FAILS}}) {
         SCOPED_TRACE(strength);

@@ -139,6 +139,22 @@ TEST(OwlDefense, FindsTheLivingMoveOfTextbookGroups) {
     }
 }
 
+/// The defender answers a flaw that the attacker's shapes see where the shape says, which need not be the
+/// attacker's own point.
+TEST(OwlDefense, MendsAFlawWhereTheShapeIsAnswered) {
+    set_up_board(RECTANGULAR_SIX_IN_THE_CORNER, 19);
+    examine_afresh();
+    const Point target = longest_black_string();
+    const life_estimate attack = owl_life_estimate(owl_setup_goal(target), OWL_ATTACKER);
+    ASSERT_FALSE(attack.vital_moves.empty());
+    EXPECT_EQ(attack.vital_moves[0].pos, marked('b'));
+
+    const life_estimate defense = owl_life_estimate(owl_setup_goal(target), OWL_DEFENDER);
+    ASSERT_FALSE(defense.vital_moves.empty());
+    EXPECT_EQ(defense.vital_moves[0].pos, marked('a'));
+    EXPECT_EQ(defense.vital_moves[0].value, attack.vital_moves[0].value);
+}
+
 TEST(OwlDefense, TriesAMendWorthSeventyBeforeTheShapesAtTheRoot) {
     for (const char* diagram : {RECTANGULAR_SIX_IN_THE_CORNER, WALL_SHORT_OF_LIBERTIES}) {
         SCOPED_TRACE(diagram);
@@ -147,6 +163,20 @@ TEST(OwlDefense, TriesAMendWorthSeventyBeforeTheShapesAtTheRoot) {
         Point move = NO_MOVE;
         EXPECT_EQ(owl_defend(longest_black_string(), &move), WIN);
         EXPECT_EQ(move, marked('a'));
+    }
+}
+
+/// Deep in the reading a dragon that is likely to have two eyes counts as alive, unless the shapes of the
+/// attack see a flaw in them.
+TEST(OwlDefense, TrustsALivelyLookDeepInTheReadingOnlyWithoutAFlaw) {
+    for (const auto& [diagram, lively] :
+         {std::pair{CARPENTERS_SQUARE_WITH_A_STONE, true}, {WALL_SHORT_OF_LIBERTIES, false}}) {
+        SCOPED_TRACE(diagram);
+        set_up_board(diagram, 19);
+        examine_afresh();
+        owl_data& owl = owl_setup_goal(longest_black_string());
+        const ScopedValue deep(owl_distrust_depth, -1);
+        EXPECT_EQ(owl_life_estimate(owl, OWL_DEFENDER).alive(), lively);
     }
 }
 
