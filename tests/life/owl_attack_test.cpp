@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
 
 #include "engine/board/scoped_value.h"
+#include "engine/board/vertex.h"
 #include "engine/life/owl.h"
 #include "engine/life/owl/life_estimate.h"
 #include "engine/reading/depths.h"
@@ -26,6 +28,12 @@ constexpr const char* ONE_EYE_AT_MOST = R"(
     . X X X O . .
     . . . X O O .
     . . . . . O .)";
+
+// Capturing the stone at a makes an eye, and to save it is worth 61.
+constexpr const char* STONE_THAT_GIVES_AN_EYE = R"(
+    O O O O O O .
+    X X X X X O .
+    . . . O a O .)";
 
 // Only the attacks that the vital shapes know kill the wall.
 constexpr const char* WALL_SHORT_OF_LIBERTIES = R"(
@@ -121,6 +129,18 @@ TEST(OwlAttack, TriesAVitalPointWorthSeventyBeforeTheShapesAtTheRoot) {
     Point move = NO_MOVE;
     EXPECT_EQ(owl_attack(longest_black_string(), &move), WIN);
     EXPECT_EQ(move, marked('a'));
+}
+
+/// Below seventy, a vital move waits for the shapes at the root, and goes before them deeper in.
+TEST(OwlAttack, SavesALunchWorthSixtyOneBeforeTheShapesOnlyBelowTheRoot) {
+    set_up_board(STONE_THAT_GIVES_AN_EYE, 19);
+    const std::string saving = "save lunch at " + location_string(marked('a'));
+    for (const auto& [moves_deep, lunch_first] : {std::pair{0, false}, {1, true}}) {
+        SCOPED_TRACE(moves_deep);
+        const auto tried = tried_at_node(STONE_THAT_GIVES_AN_EYE, OWL_ATTACKER, moves_deep);
+        ASSERT_FALSE(tried.empty());
+        EXPECT_EQ(tried[0] == saving, lunch_first) << tried[0];
+    }
 }
 
 /// Deeper in the reading the eye moves go first, until the third move: from then on a dragon that cannot
