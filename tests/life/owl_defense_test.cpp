@@ -191,6 +191,14 @@ TEST(OwlDefense, GivesUpTheEyesOfADragonWithRoomForOneAfterTwoMoves) {
     }
 }
 
+/// Beyond the branching depth the owl tries only the first move of a kind, where it tried all three shapes.
+TEST(OwlDefense, TriesOnlyTheFirstMoveOfAKindBeyondTheBranchingDepth) {
+    for (const auto& [beyond, tried] : {std::pair{0, std::size_t{3}}, {1, std::size_t{1}}}) {
+        SCOPED_TRACE(beyond);
+        EXPECT_EQ(tried_at_node(ONE_EYE_AT_MOST, OWL_DEFENDER, owl_branch_depth + beyond).size(), tried);
+    }
+}
+
 /// A dragon with one secure eye and another likely one takes a move worth 35 before the shapes, but not the
 /// margin of its eye space, worth 30.
 TEST(OwlDefense, LeavesTheMarginUntilAfterTheShapesWithOneEyeAndAnotherLikely) {
