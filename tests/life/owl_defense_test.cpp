@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/board/vertex.h"
 #include "engine/life/owl.h"
@@ -197,6 +198,19 @@ TEST(OwlDefense, TriesOnlyTheFirstMoveOfAKindBeyondTheBranchingDepth) {
         SCOPED_TRACE(beyond);
         EXPECT_EQ(tried_at_node(ONE_EYE_AT_MOST, OWL_DEFENDER, owl_branch_depth + beyond).size(), tried);
     }
+}
+
+/// At the branching depth itself the shapes still follow a failed eye move; beyond it the owl stops after it.
+TEST(OwlDefense, TriesTheShapesAfterAnEyeMoveUpToTheBranchingDepth) {
+    {
+        const ScopedValue branching(owl_branch_depth_override, 1);
+        const auto at_depth = tried_at_node(ONE_EYE_AT_MOST, OWL_DEFENDER, 1);
+        ASSERT_EQ(at_depth.size(), 3U);
+        EXPECT_EQ(at_depth[0], "vital move at B2");
+        EXPECT_EQ(tried_at_node(ONE_EYE_AT_MOST, OWL_DEFENDER, 2),
+                  std::vector<std::string>{"vital move at B2"});
+    }
+    engine_reset();  // the depths of the usual level again
 }
 
 /// A dragon with one secure eye and another likely one takes a move worth 35 before the shapes, but not the
