@@ -167,6 +167,32 @@ TEST(OwlAttack, ASecureEyeIsLostOncePerPointAtWhichTheShapesSeeAFlaw) {
     engine_reset();
 }
 
+/// The shapes of the attack are looked for only where the probable eyes could still come to two. In a row
+/// with room for one eye the throw-in at a, which a shape knows, is worth no more than the margin there.
+TEST(OwlAttack, LooksForTheVitalShapesOnlyWhereTwoEyesCouldBe) {
+    const struct {
+        const char* name;
+        const char* diagram;
+        int value;
+    } cases[] = {
+        {"a row with room for one eye", R"(
+            . O O O O O O O O O
+            . O X X X X X O O O
+            . O X . . . a X . O)",
+         30},
+        {"a wall that could have two", WALL_SHORT_OF_LIBERTIES, 70},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        set_up_board(c.diagram, 19);
+        examine_afresh();
+        const life_estimate life = owl_life_estimate(owl_setup_goal(longest_black_string()), OWL_ATTACKER);
+        ASSERT_FALSE(life.vital_moves.empty());
+        EXPECT_EQ(life.vital_moves[0].pos, marked('a'));
+        EXPECT_EQ(life.vital_moves[0].value, c.value);
+    }
+}
+
 TEST(OwlAttack, LooksForTheVitalShapesOfTheAttackFromLevelEightOn) {
     for (const auto& [strength, result] : {std::pair{8, WIN}, std::pair{7, FAILS}}) {
         SCOPED_TRACE(strength);
