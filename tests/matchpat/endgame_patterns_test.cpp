@@ -98,6 +98,38 @@ TEST(EndgamePatterns, TakeTheFourthSideOfAWholeEyeOpenOnlyThere) {
     EXPECT_EQ(accepted_at(endpat, "CE22", WHITE), "E5");
 }
 
+// Black's hane at D1 under White's stone at D2; White pulls back at *, short of the block at a.
+constexpr const char* HANE_UNDER_A_STONE = R"(. . . . . . . . .
+                                            . . . . . . . . .
+                                            . . . . . . . . .
+                                            . . . . . . . . .
+                                            . . . . . . . . .
+                                            . . . . . . . . .
+                                            . . . . X X . . .
+                                            . . * O X . . . .
+                                            . . a X . . . . .)";
+
+TEST(EndgamePatterns, PullBackFromAHaneOnlyWhereTheBlockWouldBeCaughtOrLeaveTheStoneShort) {
+    const struct {
+        const char* idea;
+        const char* black;
+        const char* white;
+        const char* pull_back;
+    } cases[] = {
+        {"the block and the wall stand", "", "D3 D4 E4 F4", ""},
+        {"the block is caught between two black stones", "B1", "D3 D4 E4 F4", "C2"},
+        {"the stone is in atari, though the block would stand beside a wall", "D3", "B2 B3 B4", "C2"},
+    };
+    for (const auto& c : cases) {
+        set_up_board(HANE_UNDER_A_STONE);
+        place_stones(BLACK, c.black);
+        place_stones(WHITE, c.white);
+        examine(STAGE_FULL);
+        change_dragon_status(at("D2"), ALIVE);  // weak, but the pattern is for stones that can live
+        EXPECT_EQ(accepted_at(endpat, "EE7", WHITE), c.pull_back) << c.idea;
+    }
+}
+
 TEST(EndgamePatterns, CloseACorridorAtItsMouthOnlyWhereTheHaneThereCannotCatchTheWall) {
     // White's corridor a b * on the first line is closed at *. Once Black's stones above leave the wall four
     // liberties, his hane at * would capture it, and then the block is no endgame move but a fight.
