@@ -92,10 +92,27 @@ constexpr const char* EYE_OPEN_ON_ONE_SIDE = R"(. . . . . . . . .
                                               . . . . . . . . .)";
 
 TEST(EndgamePatterns, TakeTheFourthSideOfAWholeEyeOpenOnlyThere) {
-    set_up_board(EYE_OPEN_ON_ONE_SIDE);
-    examine(STAGE_FULL);
-    ASSERT_TRUE(is_marginal_eye_space(marked('*')));
-    EXPECT_EQ(accepted_at(endpat, "CE22", WHITE), "E5");
+    // Where no position gives the eye's value with the rest, it is set by hand (-1: as analysed).
+    const struct {
+        const char* idea;
+        const char* black;
+        const char* white;
+        int eyes;
+        const char* move;
+    } cases[] = {
+        {"as analysed", "", "", -1, "E5"},
+        {"the eye is worth nothing", "", "", 0, ""},
+        {"White's stones on two diagonals have made it false", "", "E6 E4", 1, ""},
+        {"Black's stone beside it closes the side inside his eye space", "F5", "", -1, ""},
+    };
+    for (const auto& c : cases) {
+        set_up_board(EYE_OPEN_ON_ONE_SIDE);
+        place_stones(BLACK, c.black);
+        place_stones(WHITE, c.white);
+        examine(STAGE_FULL);
+        if (c.eyes >= 0) black_eye[marked('a')].value = settled_eyes(c.eyes);
+        EXPECT_EQ(accepted_at(endpat, "CE22", WHITE), c.move) << c.idea;
+    }
 }
 
 // Black's hane at D1 under White's stone at D2; White pulls back at *, short of the block at a.
