@@ -147,6 +147,44 @@ TEST(EndgamePatterns, PullBackFromAHaneOnlyWhereTheBlockWouldBeCaughtOrLeaveTheS
     }
 }
 
+// Black's wall bends at D4 round his eye space below; White's push at * comes in at its margin, above the
+// point a inside it.
+constexpr const char* BEND_ROUND_AN_EYE_SPACE = R"(. . . . . . . . .
+                                                 . . . . . . . . .
+                                                 . . . . . . . . .
+                                                 . . . . . . . . .
+                                                 O O O O O O . . .
+                                                 X X X X * O . . .
+                                                 . . . . a X . . .
+                                                 . . . . . X . . .
+                                                 . . . . . X . . .)";
+
+TEST(EndgamePatterns, PushIntoABendOnlyAtTheMarginOfARealEyeSpaceBehindIt) {
+    // Where no position gives a point's place in the eye space with the rest, it is set by hand.
+    enum change { AS_ANALYSED, PUSH_INSIDE, POINT_AT_MARGIN, POINT_FALSE };
+    const struct {
+        const char* idea;
+        const char* white;
+        change how;
+        const char* push;
+    } cases[] = {
+        {"as analysed", "", AS_ANALYSED, "E4"},
+        {"the point behind is a false eye", "", POINT_FALSE, ""},
+        {"the push would be inside the eye space", "", PUSH_INSIDE, ""},
+        {"the point behind is at its margin itself", "", POINT_AT_MARGIN, ""},
+    };
+    for (const auto& c : cases) {
+        set_up_board(BEND_ROUND_AN_EYE_SPACE);
+        place_stones(WHITE, c.white);
+        examine(STAGE_FULL);
+        ASSERT_TRUE(is_marginal_eye_space(marked('*')) && in_proper_eye_space(marked('a'))) << c.idea;
+        if (c.how == PUSH_INSIDE) black_eye[marked('*')].marginal = white_eye[marked('*')].marginal = false;
+        if (c.how == POINT_AT_MARGIN) black_eye[marked('a')].marginal = true;
+        if (c.how == POINT_FALSE) half_eye[marked('a')].type = FALSE_EYE;
+        EXPECT_EQ(accepted_at(endpat, "CE23", WHITE), c.push) << c.idea;
+    }
+}
+
 TEST(EndgamePatterns, CloseACorridorAtItsMouthOnlyWhereTheHaneThereCannotCatchTheWall) {
     // White's corridor a b * on the first line is closed at *. Once Black's stones above leave the wall four
     // liberties, his hane at * would capture it, and then the block is no endgame move but a fight.
