@@ -185,6 +185,48 @@ TEST(EndgamePatterns, PushIntoABendOnlyAtTheMarginOfARealEyeSpaceBehindIt) {
     }
 }
 
+// White's wall on the third line, and Black's stones at its foot on the second; the descent at * saves
+// White's point at a from the hane there.
+constexpr const char* HANE_TOWARDS_AN_EYE_POINT = R"(. . . . . . . . .
+                                                   . . . . . . . . .
+                                                   . . . . . . . . .
+                                                   . . . . . . . . .
+                                                   . . . . . . . . .
+                                                   . . . . . . . . .
+                                                   O O O O . . . . .
+                                                   . . . O X X . . .
+                                                   . . a * . . . . .)";
+
+TEST(EndgamePatterns, DescendOnlyWhereTheHaneWouldStandAndTakeARealEyePoint) {
+    // Where no position gives the eye point's value or shape with the rest, it is set by hand.
+    enum change { AS_ANALYSED, NO_EYE, FALSE_POINT, POINT_AT_MARGIN, BLACK_CAPTURABLE };
+    const struct {
+        const char* idea;
+        const char* white;
+        change how;
+        const char* descent;
+    } cases[] = {
+        {"as analysed", "", AS_ANALYSED, "D1"},
+        {"the eye space is worth nothing", "", NO_EYE, ""},
+        {"the point is a false eye", "", FALSE_POINT, ""},
+        {"the point is at the margin of the eye space", "", POINT_AT_MARGIN, ""},
+        {"the black stones can be captured", "", BLACK_CAPTURABLE, ""},
+        {"White's stones at C2 and H2 would catch the hane", "C2 H2", AS_ANALYSED, ""},
+    };
+    for (const auto& c : cases) {
+        set_up_board(HANE_TOWARDS_AN_EYE_POINT);
+        place_stones(WHITE, c.white);
+        examine(STAGE_FULL);
+        const Point point = marked('a');
+        ASSERT_TRUE(in_proper_eye_space(point)) << c.idea;
+        if (c.how == NO_EYE) white_eye[point].value = settled_eyes(0);
+        if (c.how == FALSE_POINT) half_eye[point].type = FALSE_EYE;
+        if (c.how == POINT_AT_MARGIN) white_eye[point].marginal = true;
+        if (c.how == BLACK_CAPTURABLE) worm[at("E2")].attack_codes[0] = WIN;
+        EXPECT_EQ(accepted_at(endpat, "EE3", WHITE), c.descent) << c.idea;
+    }
+}
+
 TEST(EndgamePatterns, CloseACorridorAtItsMouthOnlyWhereTheHaneThereCannotCatchTheWall) {
     // White's corridor a b * on the first line is closed at *. Once Black's stones above leave the wall four
     // liberties, his hane at * would capture it, and then the block is no endgame move but a fight.
