@@ -227,6 +227,41 @@ TEST(EndgamePatterns, DescendOnlyWhereTheHaneWouldStandAndTakeARealEyePoint) {
     }
 }
 
+// White's hane at * under Black's wall, Black's block at a inside his eye space and White's connection at B1.
+constexpr const char* HANE_INTO_AN_EYE_SPACE = R"(. . . . . . . . .
+                                                . . . . . . . . .
+                                                . . . . . . . . .
+                                                . . . . . . . . .
+                                                . . . . . . . . .
+                                                . . . X X X X . .
+                                                . . O X . . X . .
+                                                . . O X . . X . .
+                                                . . . * a . X . .)";
+
+TEST(EndgamePatterns, HaneAndConnectOnlyInsideBlacksEyeSpaceAndWhereTheConnectedStonesStand) {
+    enum change { AS_ANALYSED, BLOCK_AT_MARGIN };
+    const struct {
+        const char* idea;
+        const char* black;
+        const char* white;
+        change how;
+        const char* hane;
+    } cases[] = {
+        {"as analysed", "", "A4 B4 C4", AS_ANALYSED, "D1"},
+        {"the block is at the margin of the eye space", "", "A4 B4 C4", BLOCK_AT_MARGIN, ""},
+        {"the white stones would be caught after the connection", "C4 B3", "", AS_ANALYSED, ""},
+    };
+    for (const auto& c : cases) {
+        set_up_board(HANE_INTO_AN_EYE_SPACE);
+        place_stones(BLACK, c.black);
+        place_stones(WHITE, c.white);
+        examine(STAGE_FULL);
+        change_dragon_status(at("C2"), ALIVE);  // weak, but the pattern is for stones that can live
+        if (c.how == BLOCK_AT_MARGIN) black_eye[marked('a')].marginal = true;
+        EXPECT_EQ(accepted_at(endpat, "EE14", WHITE), c.hane) << c.idea;
+    }
+}
+
 TEST(EndgamePatterns, CloseACorridorAtItsMouthOnlyWhereTheHaneThereCannotCatchTheWall) {
     // White's corridor a b * on the first line is closed at *. Once Black's stones above leave the wall four
     // liberties, his hane at * would capture it, and then the block is no endgame move but a fight.
