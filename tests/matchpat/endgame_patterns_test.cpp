@@ -262,6 +262,42 @@ TEST(EndgamePatterns, HaneAndConnectOnlyInsideBlacksEyeSpaceAndWhereTheConnected
     }
 }
 
+// White's stone at D2 beside Black's at E2; Black's hane at * would be answered at C1 and connected at E1.
+constexpr const char* HANE_BESIDE_A_STONE = R"(. . . . . . . . .
+                                             . . . . . . . . .
+                                             . . . . . . . . .
+                                             . . . . . . . . .
+                                             . . . . . . . . .
+                                             . . . . . . . . .
+                                             . . . . X . . . .
+                                             . . . O X . . . .
+                                             . . . * . . . . .)";
+
+TEST(EndgamePatterns, DescendFirstOnlyWhereTheHaneWouldStandAndThreatenACutThatHolds) {
+    // Once Black has connected, his cut at C2 would be the threat that makes the hane sente.
+    const struct {
+        const char* idea;
+        const char* black;
+        const char* white;
+        const char* descent;
+    } cases[] = {
+        {"as analysed", "E4 E5", "D3", "D1"},
+        {"the stone has two liberties only", "E4 E5 D3", "", "D1"},
+        {"White's stone at C3 would take the cut", "E4 E5", "D3 C3", ""},
+        {"White's stones at F2 and F3 would take the hane", "", "D3 F2 F3", ""},
+    };
+    for (const auto& c : cases) {
+        set_up_board(HANE_BESIDE_A_STONE);
+        place_stones(BLACK, c.black);
+        place_stones(WHITE, c.white);
+        examine(STAGE_FULL);
+        // The stones on both sides may be short of liberties, but the pattern is for stones that can live.
+        for (const char* stone : {"D2", "E2"})
+            if (dragon[at(stone)].status != ALIVE) change_dragon_status(at(stone), ALIVE);
+        EXPECT_EQ(accepted_at(endpat, "EE37", WHITE), c.descent) << c.idea;
+    }
+}
+
 TEST(EndgamePatterns, CloseACorridorAtItsMouthOnlyWhereTheHaneThereCannotCatchTheWall) {
     // White's corridor a b * on the first line is closed at *. Once Black's stones above leave the wall four
     // liberties, his hane at * would capture it, and then the block is no endgame move but a fight.
