@@ -298,6 +298,38 @@ TEST(EndgamePatterns, DescendFirstOnlyWhereTheHaneWouldStandAndThreatenACutThatH
     }
 }
 
+// White's hane at * under Black's wall; after Black's block at E1 and White's connection at C1, White's cut
+// at E2 is the threat that makes the hane sente.
+constexpr const char* HANE_UNDER_A_WALL = R"(. . . . . . . . .
+                                           . . . . . . . . .
+                                           . . . . . . . . .
+                                           . . . . . . . . .
+                                           . . . . . . . . .
+                                           . . . . . . . . .
+                                           . . O X . . . . .
+                                           . . O X . . . . .
+                                           . . . * . . . . .)";
+
+TEST(EndgamePatterns, HaneAsSenteOnlyWhereTheStonesWouldStandAfterTheBlockAndTheConnection) {
+    const struct {
+        const char* idea;
+        const char* black;
+        const char* white;
+        const char* hane;
+    } cases[] = {
+        {"as analysed", "D4", "C4", "D1"},
+        {"the white stones would be caught after the connection", "C4 D4 B3 B2", "", ""},
+    };
+    for (const auto& c : cases) {
+        set_up_board(HANE_UNDER_A_WALL);
+        place_stones(BLACK, c.black);
+        place_stones(WHITE, c.white);
+        examine(STAGE_FULL);
+        change_dragon_status(at("C2"), ALIVE);  // weak, but the pattern is for stones that can live
+        EXPECT_EQ(accepted_at(endpat, "EE16", WHITE), c.hane) << c.idea;
+    }
+}
+
 TEST(EndgamePatterns, CloseACorridorAtItsMouthOnlyWhereTheHaneThereCannotCatchTheWall) {
     // White's corridor a b * on the first line is closed at *. Once Black's stones above leave the wall four
     // liberties, his hane at * would capture it, and then the block is no endgame move but a fight.
