@@ -310,7 +310,7 @@ constexpr const char* HANE_UNDER_A_WALL = R"(. . . . . . . . .
                                            . . O X . . . . .
                                            . . . * . . . . .)";
 
-TEST(EndgamePatterns, HaneAsSenteOnlyWhereTheStonesWouldStandAfterTheBlockAndTheConnection) {
+TEST(EndgamePatterns, HaneAsSenteOnlyWhereTheStonesAndTheCutWouldStandAfterTheBlock) {
     const struct {
         const char* idea;
         const char* black;
@@ -318,6 +318,7 @@ TEST(EndgamePatterns, HaneAsSenteOnlyWhereTheStonesWouldStandAfterTheBlockAndThe
         const char* hane;
     } cases[] = {
         {"as analysed", "D4", "C4", "D1"},
+        {"Black's stone at E3 would take the cut", "D4 E3", "C4", ""},
         {"the white stones would be caught after the connection", "C4 D4 B3 B2", "", ""},
     };
     for (const auto& c : cases) {
