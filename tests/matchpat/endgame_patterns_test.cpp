@@ -331,6 +331,32 @@ TEST(EndgamePatterns, HaneAsSenteOnlyWhereTheStonesAndTheCutWouldStandAfterTheBl
     }
 }
 
+// Black's one-point jump at E6 and E4 in the wall of his eye space; White pushes into it at *, towards a.
+constexpr const char* JUMP_IN_A_WALL = R"(. . . . . . . . .
+                                        . . . . . . . . .
+                                        . X X X X . . . .
+                                        . X . . X . O . .
+                                        . X . a * O O . .
+                                        . X . . X . O . .
+                                        . X X X X . O . .
+                                        . . . . . . . . .
+                                        . . . . . . . . .)";
+
+TEST(EndgamePatterns, PushIntoAJumpOnlyTowardsARealEyePointWorthSomething) {
+    // Where no position gives the point's value or shape with the rest, it is set by hand.
+    enum change { AS_ANALYSED, NO_EYE, FALSE_POINT, POINT_AT_MARGIN };
+    for (const change how : {AS_ANALYSED, NO_EYE, FALSE_POINT, POINT_AT_MARGIN}) {
+        set_up_board(JUMP_IN_A_WALL);
+        examine(STAGE_FULL);
+        const Point point = marked('a');
+        ASSERT_TRUE(in_proper_eye_space(point));
+        if (how == NO_EYE) black_eye[point].value = settled_eyes(0);
+        if (how == FALSE_POINT) half_eye[point].type = FALSE_EYE;
+        if (how == POINT_AT_MARGIN) black_eye[point].marginal = true;
+        EXPECT_EQ(accepted_at(endpat, "CE21", WHITE), how == AS_ANALYSED ? "E5" : "") << how;
+    }
+}
+
 TEST(EndgamePatterns, CloseACorridorAtItsMouthOnlyWhereTheHaneThereCannotCatchTheWall) {
     // White's corridor a b * on the first line is closed at *. Once Black's stones above leave the wall four
     // liberties, his hane at * would capture it, and then the block is no endgame move but a fight.
