@@ -357,6 +357,50 @@ TEST(EndgamePatterns, PushIntoAJumpOnlyTowardsARealEyePointWorthSomething) {
     }
 }
 
+// Black's corridor on the first line, and White's push into it at * from B1; a and b lie inside it.
+constexpr const char* CORRIDOR_ON_THE_EDGE = R"(. . . . . . . . .
+                                              . . . . . . . . .
+                                              . . . . . . . . .
+                                              . . . . . . . . .
+                                              . . . . . . . . .
+                                              . O O X X X X X .
+                                              . O X . . . . X .
+                                              . O X X X X X X .
+                                              . O * a b . . . .)";
+
+TEST(EndgamePatterns, PushIntoACorridorOnTheEdgeOnlyAtItsMarginAndTowardsRealEyePoints) {
+    // EE18 takes the point a on which Black blocks; EE19 pushes on towards a and b. Where no position gives a
+    // point's place, value or shape with the rest, it is set by hand.
+    enum change { AS_ANALYSED, PUSH_INSIDE, PUSH_FALSE, NO_EYE, A_FALSE, A_AT_MARGIN, B_AT_MARGIN };
+    const struct {
+        const char* pattern;
+        change how;
+        const char* push;
+    } cases[] = {
+        {"EE18", AS_ANALYSED, "C1"}, {"EE18", PUSH_FALSE, ""},  {"EE18", NO_EYE, ""},
+        {"EE18", A_FALSE, ""},       {"EE18", A_AT_MARGIN, ""}, {"EE19", AS_ANALYSED, "C1"},
+        {"EE19", PUSH_INSIDE, ""},   {"EE19", A_AT_MARGIN, ""}, {"EE19", B_AT_MARGIN, ""},
+    };
+    for (const auto& c : cases) {
+        set_up_board(CORRIDOR_ON_THE_EDGE);
+        examine(STAGE_FULL);
+        const Point push = marked('*');
+        const Point a = marked('a');
+        ASSERT_TRUE(is_marginal_eye_space(push) && in_proper_eye_space(a) &&
+                    in_proper_eye_space(marked('b')));
+        switch (c.how) {
+            case AS_ANALYSED: break;
+            case PUSH_INSIDE: black_eye[push].marginal = white_eye[push].marginal = false; break;
+            case PUSH_FALSE: half_eye[push].type = FALSE_EYE; break;
+            case NO_EYE: black_eye[a].value = settled_eyes(0); break;
+            case A_FALSE: half_eye[a].type = FALSE_EYE; break;
+            case A_AT_MARGIN: black_eye[a].marginal = true; break;
+            case B_AT_MARGIN: black_eye[marked('b')].marginal = true; break;
+        }
+        EXPECT_EQ(accepted_at(endpat, c.pattern, WHITE), c.push) << c.pattern << ' ' << c.how;
+    }
+}
+
 TEST(EndgamePatterns, CloseACorridorAtItsMouthOnlyWhereTheHaneThereCannotCatchTheWall) {
     // White's corridor a b * on the first line is closed at *. Once Black's stones above leave the wall four
     // liberties, his hane at * would capture it, and then the block is no endgame move but a fight.
