@@ -401,6 +401,29 @@ TEST(EndgamePatterns, PushIntoACorridorOnTheEdgeOnlyAtItsMarginAndTowardsRealEye
     }
 }
 
+TEST(EndgamePatterns, PushIntoACorridorOnlyTowardsPointsInsideTheEyeSpace) {
+    // White's stone at F5 pushes at * into Black's corridor b a *; the shape fits it from above and from
+    // below.
+    enum change { AS_ANALYSED, A_AT_MARGIN, B_AT_MARGIN };
+    for (const change how : {AS_ANALYSED, A_AT_MARGIN, B_AT_MARGIN}) {
+        set_up_board(R"(. . . . . . . . .
+                        . . . . . . . . .
+                        . . . . . . . . .
+                        . X X X X . . . .
+                        . X b a * O . . .
+                        . X X X X . . . .
+                        . . . . . . . . .
+                        . . . . . . . . .
+                        . . . . . . . . .)");
+        examine(STAGE_FULL);
+        ASSERT_TRUE(in_proper_eye_space(marked('a')) && in_proper_eye_space(marked('b')));
+        if (how == A_AT_MARGIN)
+            black_eye[marked('a')].marginal = true;  // set by hand, as no position gives it
+        if (how == B_AT_MARGIN) black_eye[marked('b')].marginal = true;
+        EXPECT_EQ(accepted_at(endpat, "CE24", WHITE), how == AS_ANALYSED ? "E5 E5" : "") << how;
+    }
+}
+
 TEST(EndgamePatterns, CloseACorridorAtItsMouthOnlyWhereTheHaneThereCannotCatchTheWall) {
     // White's corridor a b * on the first line is closed at *. Once Black's stones above leave the wall four
     // liberties, his hane at * would capture it, and then the block is no endgame move but a fight.
