@@ -157,6 +157,91 @@ TEST(EdgePatterns, FileTheReasonsOfTheirClassesAndTheValuesOfTheirAttributes) {
             . . O X . O . . .
             . . . * O . . . .)",
          "D1: expands territory, shape value 5, reverse followup value 6"},
+        {"EB26", "the crawl is stopped where the wall ends", "",
+         R"(. . . . . . . . .
+            . . . . . . . . .
+            O . O . X . . . .
+            . * X X . . . . .)",
+         "B1: expands territory, shape value 7, reverse followup value 10"},
+        {"EB27", "two crawling stones are stopped in front of the territory", "",
+         R"(. . . . . . . . .
+            . O . . . . . . .
+            . . O O . . . . .
+            . . * X X . . . .)",
+         "C1: expands territory, shape value 7, reverse followup value 10"},
+        {"EB32", "the tiger's mouth blocks the hane", "",
+         R"(. . . . . . . . .
+            . . O . O . . . .
+            . X X * . . . . .)",
+         "D1: expands territory, shape value 7, reverse followup value 7"},
+        {"EB40", "the block under a solid corner of the wall", "",
+         R"(. . . . . . . . .
+            . . O . . . . . .
+            . . O O X . . . .
+            . . * X X . . . .)",
+         "C1: expands territory, shape value 7, reverse followup value 7"},
+        {"EB42", "the connection against the hane on the first line", "",
+         R"(. . . . . . . . .
+            . . . . . . . . .
+            . . O X X . . . .
+            . O * X . . . . .)",
+         "C1: expands territory, shape value 6, reverse followup value 4"},
+        {"EB115", "the push down between two stones", "",
+         R"(. . . . . . . . .
+            . . . O . . . . .
+            . . X * X . . . .
+            . . . . . . . . .)",
+         "D2: expands territory, shape value 6, reverse followup value 4"},
+        {"EB120", "the block of the push through the jump, found from either side", "",
+         R"(. . . . . . . . .
+            . . O X O . . . .
+            . . . * . . . . .
+            . . . . . . . . .)",
+         "D2: expands territory, strategical attack on D3, strategical defense of C3, strategical defense of "
+         "E3, shape value 7, reverse followup value 4 / D2: expands territory, strategical attack on D3, "
+         "strategical defense of E3, strategical defense of C3, shape value 7, reverse followup value 4"},
+        {"EB135", "the stop of two crawling stones has no shape to speak of", "",
+         R"(. . . . . . . . .
+            . . O . . . . . .
+            . * X X . . . . .
+            . . . . . . . . .)",
+         "B2: expands territory, reverse followup value 2"},
+        {"EB611", "the block under White's stone on the fourth line", "",
+         R"(. . . . . . . . .
+            . . O . . . . . .
+            . X * . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .)",
+         "C3: expands territory, reverse followup value 3"},
+        {"EB620", "the extension under the shoulder hit", "",
+         R"(. . . . . . . . .
+            . . X . . . . . .
+            . O * . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .)",
+         "C3: expands territory, strategical defense of B3, shape value 4, followup value 3"},
+        {"EB624", "the hane under the stone that came to the third line", "",
+         R"(. . . . . . . . .
+            . . O . . . . . .
+            . . * X . . . . .
+            . . . . . . . . .
+            . . . . . . . . .)",
+         "C3: expands territory, strategical attack on D3, strategical defense of C4, shape value 3, reverse "
+         "followup value 4, followup value 7"},
+        {"EB730", "the push down between two stones on the fourth line is slack", "",
+         R"(. . . . . . . . .
+            . . O . . . . . .
+            . X * X . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .)",
+         "C4: expands territory, shape value -4, reverse followup value 3"},
+        {"EB1607", "the hane on the first line into Black's territory keeps sente", "",
+         R"(. . . . . . . . .
+            X X X . . . . . .
+            . . . X O . . . .
+            . . . * . . . . .)",
+         "D1: expands territory, followup value 2"},
         {"EB121", "the block under the solid wall", "",
          R"(. . . O . . . . .
             . . X O . . . . .
