@@ -242,6 +242,79 @@ TEST(EdgePatterns, FileTheReasonsOfTheirClassesAndTheValuesOfTheirAttributes) {
             . . . X O . . . .
             . . . * . . . . .)",
          "D1: expands territory, followup value 2"},
+        {"EB123", "the hane under the stone that bent round White's", "",
+         R"(. . . . . . . . .
+            . . . X X . . . .
+            . . X O O . . . .
+            . . * . . . . . .
+            . . . . . . . . .)",
+         "C2: expands territory, strategical attack on D4, strategical attack on C3, strategical defense of "
+         "D3, "
+         "shape value 7, reverse followup value 17"},
+        {"EB126", "the hane under the stone that pushed along the second line", "",
+         R"(. . . . . . . . .
+            . . . O . X . . .
+            . . . * X . . . .
+            . . . . . . . . .)",
+         "D2: expands territory, strategical defense of D3, shape value 5, reverse followup value 3"},
+        {"EB127", "the hane under the stone attached to White's", "",
+         R"(. . . . . . . . .
+            . . . . . O . . .
+            . . X O . . . . .
+            . . * . . . . . .
+            . . . . . . . . .)",
+         "C2: expands territory, strategical attack on C3, strategical defense of F4, strategical defense of "
+         "D3, "
+         "shape value 6, reverse followup value 10"},
+        {"EB136", "the block of the hane under two stones", "",
+         R"(. . . . . . . . .
+            . X O O . . . . .
+            . . X * . . . . .
+            . . . . . . . . .)",
+         "D2: expands territory, shape value 4, reverse followup value 4"},
+        {"EB137", "the block of the stone attached underneath, from either side", "",
+         R"(. . . . . . . . .
+            . . O . . . . . .
+            . . X * . . . . .
+            . . . . . . . . .)",
+         "D2: expands territory, strategical attack on C2, strategical defense of C3, shape value 3, reverse "
+         "followup value 7 / B2: expands territory, strategical attack on C2, strategical defense of C3, "
+         "shape "
+         "value 3, reverse followup value 7"},
+        {"EB140", "the turn under Black's wall, from either side", "",
+         R"(. . . . . . . . .
+            . X O X . . . . .
+            . . O * . . . . .
+            . . . . . . . . .)",
+         "D2: expands territory, shape value 4, reverse followup value 4 / B2: expands territory, shape "
+         "value 4, "
+         "reverse followup value 4"},
+        {"EB147", "the hane underneath towards a friend", "",
+         R"(. . . . . . . . .
+            . . O X . O . . .
+            . . . * . . . . .
+            . . . . . . . . .)",
+         "D2: expands territory, shape value 6, reverse followup value 4"},
+        {"EB148", "the push through beside the hane", "",
+         R"(. . . . . . . . .
+            . . O . . . . . .
+            . X O X . . . . .
+            . . * X . . . . .
+            . . . . . . . . .)",
+         "C2: expands territory, shape value 6, reverse followup value 7"},
+        {"EB150", "the link under Black's stone", "",
+         R"(. . . . . . . . .
+            . O . X . . . . .
+            . . . * O . . . .
+            . . . . . . . . .)",
+         "D2: expands territory, shape value 4, reverse followup value 4"},
+        {"EB151", "the turn under the stone that pushed through", "",
+         R"(. . . . . . . . .
+            . . X . . . . . .
+            . O X O . . . . .
+            . O * . . . . . .
+            . . . . . . . . .)",
+         "C2: expands territory, shape value 7, reverse followup value 10"},
         {"EB121", "the block under the solid wall", "",
          R"(. . . O . . . . .
             . . X O . . . . .
@@ -483,6 +556,32 @@ TEST(EdgePatterns, FitOnlyWhereTheirConditionsHold) {
         const char* filed;
         const char* strong = "";
     } cases[] = {
+        {"EB26", "the stone over the crawl is down to two liberties", "",
+         R"(. . . . . . . . .
+            . . X . . . . . .
+            O . O . X . . . .
+            . * X X . . . . .)",
+         ""},
+        {"EB123", "the stones that Black bent round are down to two liberties", "",
+         R"(. . . . . . . . .
+            . . . X X . . . .
+            . . X O O X . . .
+            . . * . . . . . .
+            . . . . . . . . .)",
+         ""},
+        {"EB147", "Black's stone at the hane is down to two liberties", "",
+         R"(. . . . . . . . .
+            . . . O . . . . .
+            . . O X . O . . .
+            . . . * . . . . .
+            . . . . . . . . .)",
+         ""},
+        {"EB1607", "the hane keeps no sente where D1 is not Black's territory", "",
+         R"(. . . . . . . . .
+            . . . . . . . . .
+            . O . X O . . . .
+            . . . * . . . . .)",
+         ""},
         {"EB10", "the stone under the hane has room and need not fear it", "",
          R"(. . O O X . . . .
             . . . O X . . . .
