@@ -348,6 +348,13 @@ TEST(EdgePatterns, FileTheReasonsOfTheirClassesAndTheValuesOfTheirAttributes) {
             O . X X X X O . O
             O O * O . X O O O)",
          "C1: connects strings A3, D1, (min) move value 1"},
+        {"EC44", "the cover of the stone that came in on the second line links the stones beside it", "",
+         R"(. . . . . . . . .
+            . . . . . . . . .
+            . . O * . . . . .
+            . . . X O . . . .
+            . . . . . . . . .)",
+         "D3: connects strings C3, E2"},
         {"EC20", "the attachment under the invader links no strings that reading could part", "",
          R"(. . . . . . . . .
             O . X . O . . . .
@@ -556,13 +563,16 @@ TEST(EdgePatterns, FitOnlyWhereTheirConditionsHold) {
         const char* filed;
         const char* strong = "";
     } cases[] = {
-        {"EB26", "the stone over the crawl is down to two liberties", "",
+        {"EB26", "with two liberties the stone over the crawl is critical, and the block does not save it",
+         "",
          R"(. . . . . . . . .
             . . X . . . . . .
             O . O . X . . . .
             . * X X . . . . .)",
          ""},
-        {"EB123", "the stones that Black bent round are down to two liberties", "",
+        {"EB123",
+         "with two liberties the stones that Black bent round are critical, and the hane does not save them",
+         "",
          R"(. . . . . . . . .
             . . . X X . . . .
             . . X O O X . . .
