@@ -315,6 +315,48 @@ TEST(EdgePatterns, FileTheReasonsOfTheirClassesAndTheValuesOfTheirAttributes) {
             . O * . . . . . .
             . . . . . . . . .)",
          "C2: expands territory, shape value 7, reverse followup value 10"},
+        {"EB618", "the hane against the stone attached under White's, at either side", "",
+         R"(. . . . . . . . .
+            . . . O . . . . .
+            . . * X . . . . .
+            . . . . . . . . .
+            . . . . . . . . .)",
+         "C3: expands territory, strategical attack on D3, strategical defense of D4, shape value 5, reverse "
+         "followup value 7 / E3: expands territory, strategical attack on D3, strategical defense of D4, "
+         "shape "
+         "value 5, reverse followup value 7"},
+        {"EB622", "the draw back from the stone attached on top, at either side", "",
+         R"(. . . . . . . . .
+            . . . X . . . . .
+            . . * O . . . . .
+            . . . . . . . . .
+            . . . . . . . . .)",
+         "C3: expands territory, strategical attack on D4, strategical defense of D3, shape value 7, reverse "
+         "followup value 4 / E3: expands territory, strategical attack on D4, strategical defense of D3, "
+         "shape "
+         "value 7, reverse followup value 4"},
+        {"EB625", "the block in front of the jump defends it as one dragon", "",
+         R"(. . . . . . . . .
+            . O . O . . . . .
+            . . . * X . . . .
+            . . . . . . . . .
+            . . . . . . . . .)",
+         "D3: expands territory, strategical defense of B4, shape value 6, reverse followup value 4"},
+        {"EB626", "the hane at the head of two stones, at either end", "",
+         R"(. . . . . . . . .
+            . . . O O . . . .
+            . . * X X . . . .
+            . . . . . . . . .
+            . . . . . . . . .)",
+         "C3: expands territory, strategical defense of D4, shape value 4, reverse followup value 4 / F3: "
+         "expands territory, strategical defense of D4, shape value 4, reverse followup value 4"},
+        {"EB639", "the connection through the double peep", "",
+         R"(. . . . . . . . .
+            . . O . . . . . .
+            . X * X . . . . .
+            . . O . . . . . .
+            . . . . . . . . .)",
+         "C3: expands territory, shape value 7, reverse followup value 7"},
         {"EB121", "the block under the solid wall", "",
          R"(. . . O . . . . .
             . . X O . . . . .
