@@ -1,0 +1,284 @@
+// The patterns of the move database away from the edge, through what the shape source files for each of their
+// fits.
+
+#include <gmock/gmock.h>
+
+#include "tests/support/shape_fits.h"
+
+namespace zorvik {
+namespace {
+
+TEST(CenterPatterns, FileTheReasonsOfTheirClassesAndTheValuesOfTheirAttributes) {
+    // White is to play. A pattern that is symmetric only in part fits once for each of its transformations
+    // that finds the shape, so that a move may be filed twice.
+    const struct {
+        const char* name;
+        const char* idea;
+        const char* weak;
+        const char* diagram;
+        const char* filed;
+    } cases[] = {
+        {"CB15", "the hane", "",
+         R"(. . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . * . . . .
+            . . . O X . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .)",
+         "E6: expands territory, shape value 1, reverse followup value 3 / E4: expands territory, shape "
+         "value 1, reverse followup value 3"},
+        {"CB16", "the bump against a stone with fewer liberties than the string above", "",
+         R"(. . . . . . . . .
+            . . . . . . . . .
+            . . . . X . . . .
+            . . . . X . . . .
+            . . . . * . . . .
+            . . . . O . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .)",
+         "E5: expands territory, shape value -2"},
+        {"CB12", "standing up from a contact", "",
+         R"(. . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . * . . . .
+            . . . . O . . . .
+            . . . . X . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .)",
+         "E6: expands territory, shape value -1 / E6: expands territory, shape value -1"},
+        {"CB17", "the hane at the head of two stones", "",
+         R"(. . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . * . . . .
+            . . . O X . . . .
+            . . . O X . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .)",
+         "E6: expands territory, strategical attack on E5, strategical defense of D5 / E3: expands "
+         "territory, strategical attack on E5, strategical defense of D5"},
+        {"CB24", "the diagonal move that bars the way", "",
+         R"(. . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . * . . . .
+            . . . O . X . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .)",
+         "E6: expands territory, reverse followup value 7 / E4: expands territory, reverse followup value 7"},
+        {"CB61", "the cover", "",
+         R"(. . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . * . . . .
+            . . . O X O . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .)",
+         "E6: expands territory, shape value 1 / E4: expands territory, shape value 1"},
+        {"CB63", "the clamp", "",
+         R"(. . . . . . . . .
+            . . . . . . . . .
+            . . . . * . . . .
+            . . . . X . . . .
+            . . . . O . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .)",
+         "E7: expands territory, shape value -3"},
+        {"CD27", "a weak string short of liberties steps out", "D5",
+         R"(. . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . X . . . . . .
+            . . O O * . . . .
+            . . X X . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .)",
+         "B5: strategical defense of C5, shape value 6 / E5: strategical defense of C5, shape value 6"},
+        {"CD15", "the bump at the nose of two stones with three liberties", "",
+         R"(. . . . . . . . .
+            . . . . . . . . .
+            . . . . O . . . .
+            . . . . * . . . .
+            . . . O X . . . .
+            . . . O X O . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .)",
+         "E6: strategical attack on E5, shape value -2"},
+        {"CD42", "the extension of the weaker stone of a crosscut", "",
+         R"(. . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . * . . . . .
+            . . X O . . . . .
+            . . O X . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .)",
+         "D6: strategical attack on C5, strategical attack on D4, strategical defense of D5, strategical "
+         "defense of C4, shape value -1 / E5: strategical attack on D4, strategical attack on C5, "
+         "strategical defense of D5, strategical defense of C4, shape value -1 / C3: strategical attack on "
+         "D4, strategical attack on C5, strategical defense of C4, strategical defense of D5, shape value -1 "
+         "/ B4: strategical attack on C5, strategical attack on D4, strategical defense of C4, strategical "
+         "defense of D5, shape value -1"},
+        {"CD10", "the block of a weak stone in a two-point gap", "E4",
+         R"(. . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . O * . O . .
+            . . . . X . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .)",
+         "E5: strategical attack on E4"},
+        {"CC9", "pushing through a jump", "",
+         R"(. . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . O . . . .
+            . . . X * X . . .
+            . . . . O . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .)",
+         "E5: cuts strings D5, F5, shape value 2"},
+    };
+    for (const auto& c : cases) {
+        analyze_with_weakness(c.diagram, c.weak);
+        EXPECT_EQ(filed_by(c.name), c.filed) << c.name << ": " << c.idea;
+    }
+}
+
+TEST(CenterPatterns, FitOnlyWhereTheirConditionsHold) {
+    // White is to play; a fit whose condition fails files nothing.
+    const struct {
+        const char* name;
+        const char* idea;
+        const char* weak;
+        const char* diagram;
+        const char* filed;
+        const char* strong = "";
+    } cases[] = {
+        {"CB16", "both strings have room, and the bump only helps Black", "",
+         R"(. . . . . . . . .
+            . . . . . . . . .
+            . . . . X . . . .
+            . . . . X . . . .
+            . . . . * . . . .
+            . . . . O . . . .
+            . . . . O . . . .
+            . . . . . . . . .
+            . . . . . . . . .)",
+         ""},
+        {"CB16", "a lone black stone is worth the bump, however long White's string", "",
+         R"(. . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . X . . . .
+            . . . . * . . . .
+            . . . . O . . . .
+            . . . . O . . . .
+            . . . . . . . . .
+            . . . . . . . . .)",
+         "E5: expands territory, shape value -2"},
+        {"CB12", "stones with four liberties need not stand up", "",
+         R"(. . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . * . . . .
+            . . . . O O . . .
+            . . . . X X . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .)",
+         ""},
+        {"CB17", "White's stones have fewer liberties than Black's, and the hane would be cut off", "",
+         R"(. . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . * . . . .
+            . . . O X . . . .
+            . . X O X . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .)",
+         ""},
+        {"CB63", "two stones with four liberties are not clamped", "",
+         R"(. . . . . . . . .
+            . . . . . . . . .
+            . . . . * . . . .
+            . . . X X . . . .
+            . . . O O . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .)",
+         ""},
+        {"CD27", "only the step that gains liberties, not the one along a liberty shared already", "D5",
+         R"(. . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . X O * . . . .
+            . . X O . . . . .
+            . . . X . . . . .
+            . . . . . . . . .
+            . . . . . . . . .)",
+         "D6: strategical defense of D5, shape value 6"},
+        {"CD27", "a single stone short of liberties does not step out this way", "D5",
+         R"(. . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . X O * . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .)",
+         ""},
+        {"CD27", "a string that is not weak need not step out", "",
+         R"(. . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . X . . . . . .
+            . . O O * . . . .
+            . . X X . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .)",
+         "", "D5"},
+        {"CD10", "a stone that is not weak is not blocked", "",
+         R"(. . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . O * . O . .
+            . . . . X . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .)",
+         "", "E4"},
+    };
+    for (const auto& c : cases) {
+        analyze_with_weakness(c.diagram, c.weak, c.strong);
+        EXPECT_EQ(filed_by(c.name), c.filed) << c.name << ": " << c.idea;
+    }
+}
+
+}  // namespace
+}  // namespace zorvik
