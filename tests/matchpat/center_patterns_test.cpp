@@ -157,6 +157,84 @@ TEST(CenterPatterns, FileTheReasonsOfTheirClassesAndTheValuesOfTheirAttributes) 
             . . . . . . . . .
             . . . . . . . . .)",
          "E5: cuts strings D5, F5, shape value 2"},
+        {"CS4", "one more push before Black turns at the head of White's two stones", "",
+         R"(. . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . X * . . . . .
+            . . X O . . . . .
+            . . X O . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .)",
+         "D6: strategical attack on C6, strategical defense of D5, shape value 1"},
+        {"CS13", "the diagonal move ahead in a race of two weak groups", "D4 F4",
+         R"(. . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . * . . . .
+            . . . O . X . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .)",
+         "E5: strategical attack on F4, strategical defense of D4, shape value -4 / E3: strategical attack "
+         "on F4, strategical defense of D4, shape value -4"},
+        {"CS14", "the turn that takes a liberty from a short string", "",
+         R"(. . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . O * . . . .
+            . . . O X . . . .
+            . . . O X O . . .
+            . . . . . . . . .
+            . . . . . . . . .)",
+         "E5: strategical attack on E4, strategical defense of D5"},
+        {"Shape3", "the dumpling", "",
+         R"(. . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . O * . . . .
+            . . . O O . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .)",
+         "E5: shape value -10"},
+        {"Shape6", "filling a bamboo joint from either side", "",
+         R"(. . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . O O . . . .
+            . . . * . . . . .
+            . . . O O . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .)",
+         "D5: shape value -9 / E5: shape value -9"},
+        {"Shape201", "the hane against the stone that presses a short one", "",
+         R"(. . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . * . . . .
+            . . . O X . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .)",
+         "E5: shape value 6 / E3: shape value 6"},
+        {"Shape204", "the atari from a point with two liberties, not from one with three", "",
+         R"(. . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . O . . . .
+            . . . O X * X . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .)",
+         "F5: shape value 7"},
     };
     for (const auto& c : cases) {
         analyze_with_weakness(c.diagram, c.weak);
@@ -273,6 +351,39 @@ TEST(CenterPatterns, FitOnlyWhereTheirConditionsHold) {
             . . . . . . . . .
             . . . . . . . . .)",
          "", "E4"},
+        {"CS13", "the diagonal move waits while Black's stone is not weak", "D4",
+         R"(. . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . * . . . .
+            . . . O . X . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .)",
+         "", "F4"},
+        {"CS14", "the string has four liberties and is not short", "",
+         R"(. . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . O * . . . .
+            . . . O X . . . .
+            . . . O X . . . .
+            . . . . . . . . .
+            . . . . . . . . .)",
+         ""},
+        {"Shape201", "White's stones have four liberties and need not hurry", "",
+         R"(. . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . * . . . .
+            . X O O X . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .)",
+         ""},
     };
     for (const auto& c : cases) {
         analyze_with_weakness(c.diagram, c.weak, c.strong);
