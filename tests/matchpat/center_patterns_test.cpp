@@ -235,6 +235,29 @@ TEST(CenterPatterns, FileTheReasonsOfTheirClassesAndTheValuesOfTheirAttributes) 
             . . . . . . . . .
             . . . . . . . . .)",
          "F5: shape value 7"},
+        {"Conn103",
+         "a diagonal short of liberties is made solid at either point, though Black could not cut it yet", "",
+         R"(. . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . X . . . . .
+            . . X O . . . . .
+            . . . * O . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .)",
+         "D4: / E5:"},
+        {"Conn301", "the two-point jump narrowed in the open", "",
+         R"(. . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . O * . O . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .)",
+         "F5: connects strings G5, D5 / E5: connects strings D5, G5"},
     };
     for (const auto& c : cases) {
         analyze_with_weakness(c.diagram, c.weak);
@@ -380,6 +403,17 @@ TEST(CenterPatterns, FitOnlyWhereTheirConditionsHold) {
             . . . . . . . . .
             . . . . * . . . .
             . X O O X . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .)",
+         ""},
+        {"Conn103", "a diagonal with liberties enough is not made solid", "",
+         R"(. . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . X O . . . . .
+            . . . * O . . . .
             . . . . . . . . .
             . . . . . . . . .
             . . . . . . . . .)",
