@@ -319,13 +319,13 @@ TEST(CenterPatterns, FitOnlyWhereTheirConditionsHold) {
             . . . . . . . . .
             . . . . . . . . .)",
          ""},
-        {"CB63", "two stones with four liberties are not clamped", "",
+        {"CB63", "two stones with four liberties are not clamped, even in White's sphere", "",
          R"(. . . . . . . . .
+            . . O O O O . . .
             . . . . . . . . .
             . . . . * . . . .
             . . . X X . . . .
             . . . O O . . . .
-            . . . . . . . . .
             . . . . . . . . .
             . . . . . . . . .
             . . . . . . . . .)",
