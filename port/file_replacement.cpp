@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstddef>
 #include <cstdio>
 #include <filesystem>
 #include <random>
@@ -21,6 +22,7 @@ constexpr mode_t OWNER_ONLY = 0600;
 /// Hidden names to try, should others already have taken them.
 constexpr int NAME_ATTEMPTS = 100;
 constexpr int RANDOM_LETTERS = 6;
+constexpr std::size_t COPY_BUFFER_SIZE = 1 << 16;
 
 /// The end of the links from `path`, or `path` itself while it names nothing.
 std::string file_behind(const std::string& path) {
@@ -89,7 +91,7 @@ bool write_all(int descriptor, std::string_view text) {
 }
 
 bool copy_contents(int from, int to) {
-    char buffer[1 << 16];
+    char buffer[COPY_BUFFER_SIZE];
     for (off_t offset = 0;;) {
         const ssize_t count = pread(from, buffer, sizeof buffer, offset);
         if (count < 0 && errno == EINTR) continue;
@@ -148,27 +150,14 @@ bool FileReplacement::commit() {
     return true;
 }
 
-/// A hidden file beside the one that is replaced, created afresh.
-bool FileReplacement::begin_named() {
-    for (int attempt = 0; attempt < NAME_ATTEMPTS; attempt++) {
-        temporary_ = hidden_name_beside(path_);
-        guard_.emplace(temporary_);
-        descriptor_ = open(temporary_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, OWNER_ONLY);
-        if (descriptor_ >= 0) return true;
-        const int refusal = errno;
-        guard_.reset();
-        if (refusal != EEXIST) break;
-    }
-    temporary_.clear();
-    return false;
-}
-
-/// Gives the unnamed contents a hidden name, or failing that copies them to a hidden file.
-bool FileReplacement::name_contents() {
+/// Draws hidden names beside the file until `take` makes one of them the new contents' own. A name that is
+/// taken already is drawn again; any other refusal ends the search.
+template <typename Take>
+bool FileReplacement::claim_hidden_name(Take take) {
     for (int attempt = 0; attempt < NAME_ATTEMPTS; attempt++) {
         const std::string name = hidden_name_beside(path_);
         guard_.emplace(name);
-        if (link_unnamed(descriptor_, name)) {
+        if (take(name)) {
             temporary_ = name;
             return true;
         }
@@ -176,7 +165,21 @@ bool FileReplacement::name_contents() {
         guard_.reset();
         if (refusal != EEXIST) break;
     }
-    return copy_to_named();
+    return false;
+}
+
+/// A hidden file beside the one that is replaced, created afresh.
+bool FileReplacement::begin_named() {
+    return claim_hidden_name([this](const std::string& name) {
+        descriptor_ = open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, OWNER_ONLY);
+        return descriptor_ >= 0;
+    });
+}
+
+/// Gives the unnamed contents a hidden name, or failing that copies them to a hidden file.
+bool FileReplacement::name_contents() {
+    return claim_hidden_name([this](const std::string& name) { return link_unnamed(descriptor_, name); }) ||
+           copy_to_named();
 }
 
 bool FileReplacement::copy_to_named() {

@@ -43,6 +43,8 @@ private:
         NAMED,     ///< In a hidden file beside it, where the file system cannot make one without a name.
     };
 
+    template <typename Take>
+    bool claim_hidden_name(Take take);
     bool begin_named();
     bool name_contents();
     bool copy_to_named();

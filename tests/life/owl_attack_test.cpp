@@ -21,14 +21,6 @@ constexpr const char* DEATH_IN_THE_HANE = R"(
     . O O X X X X X X X O O
     . O . a . . . . . b . O)";
 
-// The L group: it has room for one eye at most.
-constexpr const char* ONE_EYE_AT_MOST = R"(
-    O O . . . . .
-    . O O O O . .
-    . X X X O . .
-    . . . X O O .
-    . . . . . O .)";
-
 // Capturing the stone at a makes an eye, and to save it is worth 61.
 constexpr const char* STONE_THAT_GIVES_AN_EYE = R"(
     O O O O O O .
@@ -140,17 +132,6 @@ TEST(OwlAttack, SavesALunchWorthSixtyOneBeforeTheShapesOnlyBelowTheRoot) {
         const auto tried = tried_at_node(STONE_THAT_GIVES_AN_EYE, OWL_ATTACKER, moves_deep);
         ASSERT_FALSE(tried.empty());
         EXPECT_EQ(tried[0] == saving, lunch_first) << tried[0];
-    }
-}
-
-/// Deeper in the reading the eye moves go first, until the third move: from then on a dragon that cannot
-/// make two eyes is not played for eyes any more.
-TEST(OwlAttack, GivesUpTheEyesOfADragonWithRoomForOneAfterTwoMoves) {
-    for (const auto& [moves_deep, eye_move_first] : {std::pair{1, true}, {2, true}, {3, false}, {4, false}}) {
-        SCOPED_TRACE(moves_deep);
-        const auto tried = tried_at_node(ONE_EYE_AT_MOST, OWL_ATTACKER, moves_deep);
-        ASSERT_FALSE(tried.empty());
-        EXPECT_EQ(tried[0] == "vital move at B2", eye_move_first) << tried[0];
     }
 }
 

@@ -182,13 +182,17 @@ TEST(OwlDefense, TrustsALivelyLookDeepInTheReadingOnlyWithoutAFlaw) {
 }
 
 /// Deeper in the reading the eye moves go first, until the third move: from then on a dragon that cannot
-/// make two eyes is not played for eyes any more.
+/// make two eyes is not played for eyes any more, by either side.
 TEST(OwlDefense, GivesUpTheEyesOfADragonWithRoomForOneAfterTwoMoves) {
-    for (const auto& [moves_deep, eye_move_first] : {std::pair{1, true}, {2, true}, {3, false}, {4, false}}) {
-        SCOPED_TRACE(moves_deep);
-        const auto tried = tried_at_node(ONE_EYE_AT_MOST, OWL_DEFENDER, moves_deep);
-        ASSERT_FALSE(tried.empty());
-        EXPECT_EQ(tried[0] == "vital move at B2", eye_move_first) << tried[0];
+    for (const auto side : {OWL_ATTACKER, OWL_DEFENDER}) {
+        for (const auto& [moves_deep, eye_move_first] :
+             {std::pair{1, true}, {2, true}, {3, false}, {4, false}}) {
+            SCOPED_TRACE(testing::Message()
+                         << (side == OWL_ATTACKER ? "attacker " : "defender ") << moves_deep);
+            const auto tried = tried_at_node(ONE_EYE_AT_MOST, side, moves_deep);
+            ASSERT_FALSE(tried.empty());
+            EXPECT_EQ(tried[0] == "vital move at B2", eye_move_first) << tried[0];
+        }
     }
 }
 

@@ -11,13 +11,7 @@ namespace {
 TEST(CenterPatterns, FileTheReasonsOfTheirClassesAndTheValuesOfTheirAttributes) {
     // White is to play. A pattern that is symmetric only in part fits once for each of its transformations
     // that finds the shape, so that a move may be filed twice.
-    const struct {
-        const char* name;
-        const char* idea;
-        const char* weak;
-        const char* diagram;
-        const char* filed;
-    } cases[] = {
+    const shape_fit_case cases[] = {
         {"CB15", "the hane", "",
          R"(. . . . . . . . .
             . . . . . . . . .
@@ -259,22 +253,12 @@ TEST(CenterPatterns, FileTheReasonsOfTheirClassesAndTheValuesOfTheirAttributes) 
             . . . . . . . . .)",
          "F5: connects strings G5, D5 / E5: connects strings D5, G5"},
     };
-    for (const auto& c : cases) {
-        analyze_with_weakness(c.diagram, c.weak);
-        EXPECT_EQ(filed_by(c.name), c.filed) << c.name << ": " << c.idea;
-    }
+    expect_filed(cases);
 }
 
 TEST(CenterPatterns, FitOnlyWhereTheirConditionsHold) {
     // White is to play; a fit whose condition fails files nothing.
-    const struct {
-        const char* name;
-        const char* idea;
-        const char* weak;
-        const char* diagram;
-        const char* filed;
-        const char* strong = "";
-    } cases[] = {
+    const shape_fit_case cases[] = {
         {"CB16", "both strings have room, and the bump only helps Black", "",
          R"(. . . . . . . . .
             . . . . . . . . .
@@ -419,10 +403,7 @@ TEST(CenterPatterns, FitOnlyWhereTheirConditionsHold) {
             . . . . . . . . .)",
          ""},
     };
-    for (const auto& c : cases) {
-        analyze_with_weakness(c.diagram, c.weak, c.strong);
-        EXPECT_EQ(filed_by(c.name), c.filed) << c.name << ": " << c.idea;
-    }
+    expect_filed(cases);
 }
 
 }  // namespace

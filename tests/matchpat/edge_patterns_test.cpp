@@ -16,13 +16,7 @@ TEST(EdgePatterns, FileTheReasonsOfTheirClassesAndTheValuesOfTheirAttributes) {
     // White is to play. The territory, connection and cut classes name their reasons, the attack and defence
     // classes a reason for each dragon of the pattern; the joseki classes set a value scaled to the board,
     // which a less urgent or minor move raises by its shape in per cent.
-    const struct {
-        const char* name;
-        const char* idea;
-        const char* weak;
-        const char* diagram;
-        const char* filed;
-    } cases[] = {
+    const shape_fit_case cases[] = {
         {"EB5", "the descent where the walls meet is slack", "",
          R"(. . . . . . . . .
             . . . O O X . . .
@@ -533,22 +527,12 @@ TEST(EdgePatterns, FileTheReasonsOfTheirClassesAndTheValuesOfTheirAttributes) {
             . . . . . . . . .)",
          "D2: strategical attack on C3, shape value -3"},
     };
-    for (const auto& c : cases) {
-        analyze_with_weakness(c.diagram, c.weak);
-        EXPECT_EQ(filed_by(c.name), c.filed) << c.name << ": " << c.idea;
-    }
+    expect_filed(cases);
 }
 
 TEST(EdgePatterns, FitOnlyWhereTheirConditionsHold) {
     // White is to play; a fit whose condition fails files nothing.
-    const struct {
-        const char* name;
-        const char* idea;
-        const char* weak;
-        const char* diagram;
-        const char* filed;
-        const char* strong = "";
-    } cases[] = {
+    const shape_fit_case cases[] = {
         {"EB26", "with two liberties the stone over the crawl is critical, and the block does not save it",
          "",
          R"(. . . . . . . . .
@@ -679,10 +663,7 @@ TEST(EdgePatterns, FitOnlyWhereTheirConditionsHold) {
             . . . . . . . . .)",
          ""},
     };
-    for (const auto& c : cases) {
-        analyze_with_weakness(c.diagram, c.weak, c.strong);
-        EXPECT_EQ(filed_by(c.name), c.filed) << c.name << ": " << c.idea;
-    }
+    expect_filed(cases);
 }
 
 TEST(EdgePatterns, ForbidTheAtariFromUnderneathWhereItLetsTheStoneOut) {

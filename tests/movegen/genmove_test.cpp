@@ -6,6 +6,7 @@
 #include <functional>
 #include <random>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -290,40 +291,35 @@ TEST(Genmove, PlaysTheSmallEndgameUnlessItsPhaseIsSkippedOrTheSearchLimited) {
     search_mask_clear();
 }
 
+/// The position short of liberties with other stones in its three top rows.
+std::string with_top_side(std::string_view top_side) {
+    std::string_view below = SHORT_OF_LIBERTIES;
+    for (int row = 0; row < 3; ++row) below.remove_prefix(below.find('\n') + 1);
+    return std::string(top_side) + "\n" + std::string(below);
+}
+
 TEST(Genmove, LooksForTheSmallEndgameOnlyWhileNoMoveIsWorthMoreThanSixPoints) {
     // The connection at b of the position short of liberties, with the top side still open. Black's best
     // move there is worth a little over five points in the first position, and nearly seven in the second.
     const struct {
-        const char* diagram;
+        const char* top_side;
         bool endgame;
     } cases[] = {
         {R"(. . . X . . . . .
             . . . X . . . . .
-            . . . X . O . . .
-            . . . X O O O . .
-            . . . X X X O . .
-            . . X X O O O . .
-            . . X b X X O . .
-            . . X X O a O . .
-            . . . X O O O . .)",
+            . . . X . O . . .)",
          true},
         {R"(. . . X X . . . .
             . . . X . . . . .
-            . . . X O . . . .
-            . . . X O O O . .
-            . . . X X X O . .
-            . . X X O O O . .
-            . . X b X X O . .
-            . . X X O a O . .
-            . . . X O O O . .)",
+            . . . X O . . . .)",
          false},
     };
-    for (const auto& [diagram, endgame] : cases) {
-        set_up_board(diagram);
+    for (const auto& [top_side, endgame] : cases) {
+        set_up_board(with_top_side(top_side));
         float value = 0;
         genmove(BLACK, &value);
         EXPECT_EQ(value <= 6, endgame) << value;
-        EXPECT_EQ(candidate_moves[marked('b')].min_territorial_value > 0, endgame) << diagram;
+        EXPECT_EQ(candidate_moves[marked('b')].min_territorial_value > 0, endgame) << top_side;
     }
 }
 

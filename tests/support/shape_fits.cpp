@@ -59,4 +59,11 @@ void analyze_with_weakness(const char* diagram, const char* weak, const char* st
     for (Point stone : points_at(strong)) dragon2_of(stone).weakness = 0.2F;
 }
 
+void expect_filed(std::span<const shape_fit_case> cases) {
+    for (const shape_fit_case& c : cases) {
+        analyze_with_weakness(c.diagram, c.weak, c.strong);
+        EXPECT_EQ(filed_by(c.name), c.filed) << c.name << ": " << c.idea;
+    }
+}
+
 }  // namespace zorvik
